@@ -1,0 +1,141 @@
+#include "app/controltree.h"
+
+#include "app/formdescription.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/pushbutton.h"
+#include "platform/twips.h"
+#include "resources/pictures.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace app {
+
+void ControlTree::add(const QString &name, int index, QObject *control) { m_controls[{name, index}] = control; }
+
+QObject *ControlTree::find(const QString &name, int index) const
+{
+    const auto found = m_controls.find({name, index});
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QString controlName(const char *name, int index)
+{
+    const QString base = QString::fromLatin1(name);
+    return index == notAnArray ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(Alignment align)
+{
+    switch (align) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QObject *createControl(const ControlDescription &d, QWidget *container)
+{
+    const QString text = QString::fromUtf16(d.text);
+    switch (d.kind) {
+    case ControlKind::Panel:
+        return new platform::Panel(container);
+    case ControlKind::Label: {
+        auto *label = new platform::Label(container);
+        label->setText(text);
+        label->setAlignment(alignmentOf(d.align));
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto *box = new QLineEdit(container);
+        box->setMaxLength(std::numeric_limits<int>::max()); // text of any length
+        return box;
+    }
+    case ControlKind::Button: {
+        auto *button = new platform::PushButton(container);
+        button->setText(text);
+        return button;
+    }
+    case ControlKind::Picture: {
+        auto *picture = new QLabel(container);
+        picture->setPixmap(resources::picture(QString::fromLatin1(d.name)));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setAccessibleName(resources::pictureDescription(QString::fromLatin1(d.name)));
+        return picture;
+    }
+    case ControlKind::ProgressBar: {
+        auto *bar = new QProgressBar(container);
+        const WindowDescription &window = windowDescription();
+        bar->setRange(window.progressMin, window.progressMax);
+        bar->setValue(window.progressMin);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    case ControlKind::Timer: {
+        auto *timer = new QTimer(container);
+        timer->setInterval(windowDescription().timerIntervalMs);
+        timer->setTimerType(Qt::PreciseTimer);
+        return timer;
+    }
+    }
+    return nullptr;
+}
+
+void applyPlaceAndState(const ControlDescription &d, QWidget *widget)
+{
+    widget->setGeometry(platform::twipsToPixels(d.left, d.top, d.width, d.height));
+    if (d.font->face)
+        widget->setFont(platform::controlFont(QString::fromLatin1(d.font->face), d.font->points));
+    if (d.start == StartState::Hidden)
+        widget->setVisible(false);
+    if (d.start == StartState::Disabled)
+        widget->setEnabled(false);
+}
+
+} // namespace
+
+ControlTree buildControls(QWidget *window)
+{
+    ControlTree tree;
+    tree.add(QStringLiteral("Form1"), notAnArray, window);
+    std::vector<QWidget *> stacking;
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+
+    for (const ControlDescription &d : controlDescriptions()) {
+        auto *container = static_cast<QWidget *>(tree.find(QString::fromLatin1(d.container), d.containerIndex));
+        QObject *control = createControl(d, container);
+        control->setObjectName(controlName(d.name, d.index));
+        tree.add(QString::fromLatin1(d.name), d.index, control);
+        if (auto *widget = qobject_cast<QWidget *>(control)) {
+            applyPlaceAndState(d, widget);
+            stacking.push_back(widget);
+            if (widget->focusPolicy() != Qt::NoFocus)
+                tabOrder.emplace_back(d.tabIndex, widget);
+        }
+    }
+
+    // Lowering each in listed order leaves the first listed on top of its siblings.
+    for (QWidget *widget : stacking)
+        widget->lower();
+
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    return tree;
+}
+
+} // namespace app

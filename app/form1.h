@@ -1,0 +1,69 @@
+#pragma once
+
+#include "flow/closingmessage.h"
+#include "flow/hintcountdown.h"
+#include "flow/stagecontrols.h"
+#include "flow/stages.h"
+#include "platform/controlarray.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class MessageDialog;
+}
+
+// The game's one window: its controls, its two counters and its handlers.
+// The controls are public, named and indexed as the window describes them.
+class Form1 final : public QWidget, public flow::StageControls {
+public:
+    // `messages` shows the message boxes; it must outlive the window.
+    explicit Form1(platform::MessageDialog &messages);
+
+    // Ticks of the running hint countdown, 0 to 30.
+    qint16 intTick = 0;
+    // Index of the current stage, 0 to 6; it stays 6 on the closing panel.
+    qint16 intStage = 0;
+
+    // Intro panel
+    QGroupBox *fraUvod = nullptr;
+    QLineEdit *txtUvod = nullptr;
+    QPushButton *cmdUvod = nullptr;
+    QPushButton *cmdVstup = nullptr;
+    platform::ControlArray<QLabel> lblUvod;
+
+    // Riddles and pictures on the stage panels (the rest is in StageControls)
+    platform::ControlArray<QLabel> lblText;
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image4 = nullptr;
+
+    // Closing panel
+    QPushButton *cmdKonec = nullptr;
+    platform::ControlArray<QLabel> lblZaver;
+
+    // How many controls the window holds.
+    int controlCount() const { return m_controlCount; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectEvents();
+
+    // Start-up and the sign-in
+    void Form_Load();
+    void txtUvod_Change();
+    void cmdUvod_Click();
+    void cmdVstup_Click();
+
+    platform::MessageDialog &m_messages;
+    flow::Stages m_stages;
+    flow::HintCountdown m_countdown;
+    flow::ClosingMessage m_closing;
+    int m_controlCount = 0;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+
+// The static description of the game window: its own settings and the tree
+// of its 57 controls, in twips. The window is built from it by one loop.
+namespace app {
+
+enum class ControlKind { Panel, Label, TextBox, Button, Picture, ProgressBar, Timer };
+enum class StartState { Shown, Hidden, Disabled };
+enum class Alignment { Left, Right, Centre };
+
+struct FontDescription {
+    const char *face; // nullptr: the window's own font
+    double points;
+};
+
+// The fonts the controls are described with: all bold, Central European.
+inline constexpr FontDescription windowsFont{nullptr, 0};
+inline constexpr FontDescription sans12{"MS Sans Serif", 12};
+inline constexpr FontDescription sans975{"MS Sans Serif", 9.75};
+inline constexpr FontDescription arial1425{"Arial", 14.25};
+inline constexpr FontDescription courier2025{"Courier New", 20.25};
+
+// The index of a control that is not an element of a control array.
+inline constexpr int notAnArray = -1;
+// The tab index of a control that has none (the timer and the pictures).
+inline constexpr int noTabIndex = -1;
+
+struct ControlDescription {
+    const char *name;
+    int index;
+    ControlKind kind;
+    const char *container; // "Form1" for the window itself
+    int containerIndex;
+    int left, top, width, height;
+    int tabIndex;
+    StartState start;
+    const FontDescription *font;
+    Alignment align;
+    const char16_t *text;
+};
+
+struct WindowDescription {
+    const char16_t *caption;
+    int clientWidth, clientHeight;
+    int clientLeft, clientTop; // place of the client area on the screen
+    int timerIntervalMs;
+    int progressMin, progressMax;
+};
+
+const WindowDescription &windowDescription();
+
+// Containers come before their contents; within a container the controls are
+// listed in stacking order, the top-most first.
+std::span<const ControlDescription> controlDescriptions();
+
+} // namespace app

@@ -1,0 +1,19 @@
+// Start-up: the window is built and loaded while still invisible, then shown.
+#include "app/form1.h"
+
+#include "platform/fonts.h"
+#include "platform/messagedialog.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("silvestrovska-hra"));
+    platform::loadBuiltInFonts();
+
+    platform::ModalMessageDialog messages;
+    Form1 window(messages);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,53 @@
+#include "flow/hintcountdown.h"
+
+#include "flow/stagetable.h"
+#include "platform/int16.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace flow {
+
+void HintCountdown::cmdHelp_Click(qint16)
+{
+    m_intTick = 0;
+    // Starting a running timer again restarts its period, so the hint comes
+    // exactly 30 seconds after the last press.
+    c.Timer1->start();
+}
+
+void HintCountdown::Timer1_Timer()
+{
+    const qint16 stage = m_intStage;
+    m_intTick = platform::add16(m_intTick, 1);
+    c.txtText(stage)->setEnabled(false);
+    c.prg1->setValue(m_intTick);
+    if (m_intTick == ticks) {
+        c.Timer1->stop();
+        revealHint(stage);
+        // Whatever stage the countdown ends on, its box is unlocked again, so
+        // a team that moved on during a countdown can still finish the game.
+        c.txtText(stage)->setEnabled(true);
+        if (c.cmdHelp.contains(stage))
+            c.cmdHelp(stage)->setEnabled(false);
+    }
+}
+
+void HintCountdown::revealHint(qint16 stage)
+{
+    switch (stageAt(stage).hint) {
+    case HintKind::Picture:
+        c.Image3->setVisible(true);
+        break;
+    case HintKind::Label:
+        c.lblHelp(stage)->setVisible(true);
+        break;
+    case HintKind::None:
+        break;
+    }
+}
+
+} // namespace flow

@@ -1,0 +1,9 @@
+#include "platform/text.h"
+
+namespace platform {
+
+QString lowerCase(const QString &text) { return text.toLower(); }
+
+bool textEquals(const QString &a, const QString &b) { return a == b; }
+
+} // namespace platform

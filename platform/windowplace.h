@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Places a top-level window whose client area's top-left corner is to stand
+// at `clientPlace` on the screen, at an outer size (frame and title bar
+// included) of `outer`. The frame is known only once a window manager has
+// framed the window: until then the client area takes the whole outer size,
+// and when the frame becomes known the window is fitted to it, once. Later
+// moving or resizing by the user is left alone.
+void placeWindow(QWidget *window, QPoint clientPlace, QSize outer);
+
+} // namespace platform

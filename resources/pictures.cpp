@@ -1,0 +1,25 @@
+#include "resources/pictures.h"
+
+namespace resources {
+
+QPixmap picture(const QString &viewName)
+{
+    return QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(viewName));
+}
+
+QString pictureDescription(const QString &viewName)
+{
+    if (viewName == QLatin1String("Image1"))
+        return QStringLiteral("Fotka borců a borek");
+    if (viewName == QLatin1String("Image2"))
+        return QStringLiteral("Obrázková hádanka");
+    if (viewName == QLatin1String("Image3"))
+        return QStringLiteral("Nápověda k obrázkové hádance");
+    if (viewName == QLatin1String("Image4"))
+        return QStringLiteral("Mapa kontrol");
+    return {};
+}
+
+QIcon windowIcon() { return QIcon(QStringLiteral(":/icons/silvestrovska-hra.ico")); }
+
+} // namespace resources

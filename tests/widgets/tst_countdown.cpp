@@ -1,0 +1,215 @@
+// The hint countdown with its ticks delivered directly: the box is locked from
+// the first tick to the thirtieth, the bar shows the count, the thirtieth tick
+// reveals the hint of the stage that is current then. A team that moves on
+// during a countdown is never left with a locked box, whatever stage or panel
+// the countdown ends on.
+#include "support/gamefixture.h"
+
+#include "flow/stagetable.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+class tst_Countdown : public QObject {
+    Q_OBJECT
+private slots:
+    void onePressNoInput();
+    void secondPressStartsOver();
+    void stage3RevealsThePicture();
+    void nextCountdownStartsFromOne();
+    void answerBeforeThePressKeepsNext();
+    void stageChangeDuringCountdown_data();
+    void stageChangeDuringCountdown();
+    void noHintButtonOnStages5And6();
+    void thirtiethTickComesAfterThirtySeconds();
+
+private:
+    static void reachStage(Game &game, qint16 stage);
+};
+
+void tst_Countdown::reachStage(Game &game, qint16 stage)
+{
+    game.signIn();
+    for (qint16 k = 0; k < stage; ++k)
+        game.solve(k, QString::fromUtf16(flow::stageAt(k).answer));
+}
+
+void tst_Countdown::onePressNoInput()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 0);
+    QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
+    QVERIFY(w.Timer1->isActive());
+    QCOMPARE(w.intTick, 0);
+    QCOMPARE(w.prg1->value(), 0);
+    // Typing before the first tick still reaches the box.
+    Game::type(w.txtText(0), u"s"_s);
+    QCOMPARE(w.txtText(0)->text(), u"s"_s);
+    for (int n = 1; n <= 29; ++n) {
+        QCOMPARE(game.tick(), 1);
+        QCOMPARE(w.prg1->value(), n);
+        QVERIFY(!w.txtText(0)->isEnabled());
+        QVERIFY(!w.lblHelp(0)->isVisible());
+    }
+    QCOMPARE(game.tick(), 1);
+    QCOMPARE(w.prg1->value(), 30);
+    QVERIFY(!w.Timer1->isActive());
+    QVERIFY(w.lblHelp(0)->isVisible());
+    QCOMPARE(w.lblHelp(0)->text(), u"m n.m."_s);
+    QVERIFY(w.txtText(0)->isEnabled());
+    QVERIFY(!w.cmdHelp(0)->isEnabled());
+    QCOMPARE(game.tick(), 0); // the timer has stopped: no thirty-first tick
+    QCOMPARE(w.intTick, 30);
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Countdown::secondPressStartsOver()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 1);
+    QTest::mouseClick(w.cmdHelp(1), Qt::LeftButton);
+    game.tick(10);
+    QCOMPARE(w.prg1->value(), 10);
+    QTest::mouseClick(w.cmdHelp(1), Qt::LeftButton);
+    QCOMPARE(w.prg1->value(), 10);
+    game.tick();
+    QCOMPARE(w.prg1->value(), 1);
+    game.tick(28);
+    QVERIFY(!w.lblHelp(1)->isVisible());
+    game.tick();
+    QVERIFY(w.lblHelp(1)->isVisible());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Countdown::stage3RevealsThePicture()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 3);
+    QVERIFY(!w.Image3->isVisible());
+    QTest::mouseClick(w.cmdHelp(3), Qt::LeftButton);
+    QCOMPARE(game.tick(30), 30);
+    QVERIFY(w.Image3->isVisible());
+    QVERIFY(w.Image2->isVisible());
+    QVERIFY(!w.cmdHelp(3)->isEnabled());
+    QVERIFY(w.txtText(3)->isEnabled());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Countdown::nextCountdownStartsFromOne()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 0);
+    QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
+    game.tick(30);
+    game.solve(0, u"sněžka"_s);
+    QCOMPARE(w.prg1->value(), 30); // full until the next countdown's first tick
+    QTest::mouseClick(w.cmdHelp(1), Qt::LeftButton);
+    QCOMPARE(w.prg1->value(), 30);
+    game.tick();
+    QCOMPARE(w.prg1->value(), 1);
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Countdown::answerBeforeThePressKeepsNext()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 2);
+    Game::type(w.txtText(2), u"29"_s);
+    QTest::mouseClick(w.cmdHelp(2), Qt::LeftButton);
+    for (int n = 1; n <= 30; ++n) {
+        game.tick();
+        QVERIFY(w.cmdOK(2)->isEnabled());
+    }
+    QVERIFY(w.lblHelp(2)->isVisible());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Countdown::stageChangeDuringCountdown_data()
+{
+    QTest::addColumn<int>("pressedOn");
+    QTest::addColumn<int>("movesOn"); // how many Next presses during the countdown
+    QTest::newRow("stage 0 into stage 1") << 0 << 1;
+    QTest::newRow("stage 3 into stage 4") << 3 << 1;
+    QTest::newRow("stage 4 into stage 5") << 4 << 1;
+    QTest::newRow("stage 4 into stage 6") << 4 << 2;
+    QTest::newRow("stage 4 onto the closing panel") << 4 << 3;
+}
+
+void tst_Countdown::stageChangeDuringCountdown()
+{
+    QFETCH(int, pressedOn);
+    QFETCH(int, movesOn);
+    Game game;
+    Form1 &w = game.w();
+    const qint16 first = qint16(pressedOn);
+    reachStage(game, first);
+    Game::type(w.txtText(first), QString::fromUtf16(flow::stageAt(first).answer));
+    QTest::mouseClick(w.cmdHelp(first), Qt::LeftButton);
+    game.tick(5);
+    // Every stage passed during the countdown is solved between the same two ticks.
+    for (int step = 0; step < movesOn; ++step) {
+        const qint16 k = w.intStage;
+        if (k > first)
+            Game::type(w.txtText(k), QString::fromUtf16(flow::stageAt(k).answer));
+        QVERIFY(w.cmdOK(k)->isEnabled());
+        QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
+    }
+    const qint16 current = w.intStage;
+    QCOMPARE(game.tick(100), 30 - 5);
+    QVERIFY(!w.Timer1->isActive());
+    // The stage current at the thirtieth tick is unlocked, and shows its hint if it has one.
+    QVERIFY(w.txtText(current)->isEnabled());
+    if (w.lblHelp.contains(current))
+        QVERIFY(w.lblHelp(current)->isVisibleTo(w.fraTest(current)));
+    if (w.cmdHelp.contains(current))
+        QVERIFY(!w.cmdHelp(current)->isEnabled());
+    QWidget *firstHint = first == 3 ? static_cast<QWidget *>(w.Image3) : w.lblHelp(first);
+    QVERIFY(!firstHint->isVisibleTo(w.fraTest(first)));
+    QVERIFY(!w.txtText(first)->isEnabled()); // the stage left behind keeps its lock
+    QCOMPARE(platform::failureCount(), 0);
+    // The game can still be finished from wherever the countdown ended.
+    for (qint16 k = w.intStage; w.fraTest(k)->isVisible(); k = w.intStage) {
+        Game::type(w.txtText(k), QString::fromUtf16(flow::stageAt(k).answer));
+        QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
+        if (k == flow::lastStage)
+            break;
+    }
+    QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
+}
+
+void tst_Countdown::noHintButtonOnStages5And6()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 5);
+    QVERIFY(!w.cmdHelp.contains(5));
+    game.solve(5, u"34512"_s);
+    QVERIFY(!w.cmdHelp(6)->isVisible());
+    for (QPushButton *button : w.fraTest(6)->findChildren<QPushButton *>())
+        QVERIFY(!button->isVisible() || button == w.cmdOK(6));
+}
+
+void tst_Countdown::thirtiethTickComesAfterThirtySeconds()
+{
+    // The one test that waits for real time: the timer itself.
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 0);
+    QElapsedTimer clock;
+    QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(w.lblHelp(0)->isVisible(), 32000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 29500 && elapsed <= 30500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(w.prg1->value(), 30);
+}
+
+QTEST_MAIN(tst_Countdown)
+#include "tst_countdown.moc"

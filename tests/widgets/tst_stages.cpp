@@ -1,0 +1,104 @@
+// The seven stages on the real widgets: Next is enabled exactly while the box
+// holds its stage's answer, Next moves on with the focus in the next box and
+// intStage one higher, and the last Next opens the closing panel.
+#include "support/gamefixture.h"
+
+#include "flow/stagetable.h"
+
+using namespace Qt::StringLiterals;
+
+class tst_Stages : public QObject {
+    Q_OBJECT
+private slots:
+    void nextFollowsEveryChange();
+    void answersOnTheirStage_data();
+    void answersOnTheirStage();
+    void playThrough();
+};
+
+void tst_Stages::nextFollowsEveryChange()
+{
+    Game game;
+    Form1 &w = game.w();
+    game.signIn();
+    QLineEdit *box = w.txtText(0);
+    box->setFocus();
+    // Letter by letter, Next comes on at the last letter only.
+    const QString answer = u"Sněžka"_s;
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        Game::type(box, answer.mid(i, 1));
+        QCOMPARE(w.cmdOK(0)->isEnabled(), i == answer.size() - 1);
+    }
+    Game::type(box, u"x"_s);
+    QVERIFY(!w.cmdOK(0)->isEnabled());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(w.cmdOK(0)->isEnabled());
+    box->clear();
+    QVERIFY(!w.cmdOK(0)->isEnabled());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Stages::answersOnTheirStage_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("0 all capitals") << 0 << u"SNĚŽKA"_s << true;
+    QTest::newRow("0 without diacritics") << 0 << u"snezka"_s << false;
+    QTest::newRow("2 exact") << 2 << u"29"_s << true;
+    QTest::newRow("2 leading zero") << 2 << u"029"_s << false;
+    QTest::newRow("3 capital Č") << 3 << u"DvoraČky"_s << true;
+    QTest::newRow("5 exact") << 5 << u"34512"_s << true;
+    QTest::newRow("5 blanks") << 5 << u"345 12"_s << false;
+    QTest::newRow("6 capitals") << 6 << u"MRPSJ"_s << true;
+}
+
+void tst_Stages::answersOnTheirStage()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    Game game;
+    Form1 &w = game.w();
+    game.signIn();
+    const auto table = flow::stageTable();
+    for (int k = 0; k < stage; ++k)
+        game.solve(qint16(k), QString::fromUtf16(table[std::size_t(k)].answer));
+    QCOMPARE(w.intStage, qint16(stage));
+    Game::type(w.txtText(qint16(stage)), text);
+    QCOMPARE(w.cmdOK(qint16(stage))->isEnabled(), enabled);
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Stages::playThrough()
+{
+    Game game;
+    Form1 &w = game.w();
+    game.signIn();
+    const auto table = flow::stageTable();
+    for (const flow::Stage &stage : table) {
+        const qint16 k = stage.index;
+        QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraTest(k)});
+        QCOMPARE(w.intStage, k);
+        QCOMPARE(w.txtText(k)->text(), QString());
+        QVERIFY(w.cmdOK(k)->isVisible() && !w.cmdOK(k)->isEnabled());
+        // "Spustit test" moves the focus nowhere; every Next moves it into the next box.
+        if (k == 0)
+            QTest::mouseClick(w.txtText(k), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.txtText(k));
+        Game::typeIntoFocus(QString::fromUtf16(stage.answer));
+        QVERIFY(w.cmdOK(k)->isEnabled());
+        QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
+    }
+    QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
+    QCOMPARE(w.intStage, qint16(6));
+    // The boxes of passed stages keep their answers.
+    for (const flow::Stage &stage : table)
+        QCOMPARE(w.txtText(stage.index)->text(), QString::fromUtf16(stage.answer));
+    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(game.messages.shown, QStringList());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+QTEST_MAIN(tst_Stages)
+#include "tst_stages.moc"

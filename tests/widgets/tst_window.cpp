@@ -1,0 +1,321 @@
+// The window as built from its description: all 57 controls, arrays that hold
+// exactly their listed indexes, places in twips, stacking, the tab chain, the
+// faces the texts really get, and every text fitting its box.
+#include "support/gamefixture.h"
+
+#include "app/controltree.h"
+#include "app/formdescription.h"
+#include "platform/label.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+class tst_Window : public QObject {
+    Q_OBJECT
+private slots:
+    void holdsEveryControl();
+    void arraysHoldTheirIndexes_data();
+    void arraysHoldTheirIndexes();
+    void placesInTwips_data();
+    void placesInTwips();
+    void stacking_data();
+    void stacking();
+    void tabChainFollowsTabIndexes();
+    void controlsWithoutTabIndexTakeNoFocus();
+    void windowSettings();
+    void fontsAreTheBuiltInFaces();
+    void everyTextFitsItsBox();
+    void screenReaderNames();
+    void buttonsPressedBySpaceAndEnter();
+};
+
+void tst_Window::holdsEveryControl()
+{
+    Game game;
+    QCOMPARE(game.w().controlCount(), 57);
+    std::set<QString> names;
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        const QString name = app::controlName(d.name, d.index);
+        QVERIFY2(names.insert(name).second, qPrintable(u"twice: "_s + name));
+        QObject *control = game.w().findChild<QObject *>(name);
+        QVERIFY2(control, qPrintable(name));
+        const QString container = app::controlName(d.container, d.containerIndex);
+        QCOMPARE(control->parent()->objectName(), container);
+    }
+    QCOMPARE(names.size(), 57u);
+}
+
+void tst_Window::arraysHoldTheirIndexes_data()
+{
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<QList<qint16>>("indexes");
+    QTest::addColumn<QList<qint16>>("missing");
+    QTest::newRow("fraTest") << u"fraTest"_s << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << QList<qint16>{-1, 7};
+    QTest::newRow("txtText") << u"txtText"_s << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << QList<qint16>{7};
+    QTest::newRow("cmdOK") << u"cmdOK"_s << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << QList<qint16>{7};
+    QTest::newRow("cmdHelp") << u"cmdHelp"_s << QList<qint16>{0, 1, 2, 3, 4, 6} << QList<qint16>{5, 7};
+    QTest::newRow("lblHelp") << u"lblHelp"_s << QList<qint16>{0, 1, 2, 4} << QList<qint16>{3, 5, 6};
+    QTest::newRow("lblText") << u"lblText"_s << QList<qint16>{0, 1, 2, 3, 4, 6, 7} << QList<qint16>{5, 8};
+    QTest::newRow("lblUvod") << u"lblUvod"_s << QList<qint16>{0, 1, 2, 3} << QList<qint16>{4};
+    QTest::newRow("lblZaver") << u"lblZaver"_s << QList<qint16>{0, 1, 2} << QList<qint16>{3};
+}
+
+template <class Control>
+static void checkArray(const platform::ControlArray<Control> &array, const QList<qint16> &indexes,
+                       const QList<qint16> &missing)
+{
+    QCOMPARE(array.indexes(), indexes);
+    for (qint16 k : indexes)
+        QCOMPARE(array(k)->objectName(), u"%1(%2)"_s.arg(array.name()).arg(k));
+    for (qint16 k : missing)
+        QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, array(k));
+}
+
+void tst_Window::arraysHoldTheirIndexes()
+{
+    QFETCH(QString, array);
+    QFETCH(QList<qint16>, indexes);
+    QFETCH(QList<qint16>, missing);
+    Game game;
+    Form1 &w = game.w();
+    if (array == u"fraTest")
+        checkArray(w.fraTest, indexes, missing);
+    else if (array == u"txtText")
+        checkArray(w.txtText, indexes, missing);
+    else if (array == u"cmdOK")
+        checkArray(w.cmdOK, indexes, missing);
+    else if (array == u"cmdHelp")
+        checkArray(w.cmdHelp, indexes, missing);
+    else if (array == u"lblHelp")
+        checkArray(w.lblHelp, indexes, missing);
+    else if (array == u"lblText")
+        checkArray(w.lblText, indexes, missing);
+    else if (array == u"lblUvod")
+        checkArray(w.lblUvod, indexes, missing);
+    else
+        checkArray(w.lblZaver, indexes, missing);
+}
+
+void tst_Window::placesInTwips_data()
+{
+    // Pixels at 15 twips each; the panels as the Load handler leaves them.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("fraUvod moved to 100, 10") << u"fraUvod"_s << QRect(7, 1, 577, 361);
+    QTest::newRow("fraTest(4) moved") << u"fraTest(4)"_s << QRect(7, 1, 569, 361);
+    QTest::newRow("fraZaver moved") << u"fraZaver"_s << QRect(7, 1, 641, 369);
+    QTest::newRow("prg1") << u"prg1"_s << QRect(8, 368, 569, 25);
+    QTest::newRow("cmdVstup") << u"cmdVstup"_s << QRect(232, 312, 113, 33);
+    QTest::newRow("txtUvod") << u"txtUvod"_s << QRect(232, 48, 33, 25);
+    QTest::newRow("lblUvod(2)") << u"lblUvod(2)"_s << QRect(96, 208, 377, 105);
+    QTest::newRow("txtText(0)") << u"txtText(0)"_s << QRect(288, 152, 81, 24);
+    QTest::newRow("cmdHelp(3) stands apart") << u"cmdHelp(3)"_s << QRect(8, 296, 97, 41);
+    QTest::newRow("cmdOK(5)") << u"cmdOK(5)"_s << QRect(440, 304, 97, 41);
+    QTest::newRow("lblHelp(4)") << u"lblHelp(4)"_s << QRect(80, 192, 409, 25);
+    QTest::newRow("lblText(3) on stage 5") << u"lblText(3)"_s << QRect(112, 16, 385, 49);
+    QTest::newRow("Image1") << u"Image1"_s << QRect(0, 8, 600, 306);
+    QTest::newRow("Image3") << u"Image3"_s << QRect(384, 16, 132, 148);
+    QTest::newRow("cmdKonec") << u"cmdKonec"_s << QRect(208, 256, 209, 73);
+    QTest::newRow("lblZaver(2)") << u"lblZaver(2)"_s << QRect(72, 128, 473, 57);
+}
+
+void tst_Window::placesInTwips()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, pixels);
+    Game game;
+    auto *widget = game.w().findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), pixels);
+}
+
+void tst_Window::stacking_data()
+{
+    QTest::addColumn<QString>("above");
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<QPoint>("overlap"); // a point of the container that both cover
+    QTest::newRow("lblUvod(2) over lblUvod(1)") << u"lblUvod(2)"_s << u"lblUvod(1)"_s << QPoint(200, 208);
+    QTest::newRow("cmdVstup over lblUvod(2)") << u"cmdVstup"_s << u"lblUvod(2)"_s << QPoint(250, 312);
+    QTest::newRow("Image4 over lblText(3)") << u"Image4"_s << u"lblText(3)"_s << QPoint(200, 64);
+    QTest::newRow("lblText(6) over Image1") << u"lblText(6)"_s << u"Image1"_s << QPoint(300, 30);
+    QTest::newRow("cmdOK(6) over Image1") << u"cmdOK(6)"_s << u"Image1"_s << QPoint(450, 310);
+    QTest::newRow("cmdHelp(6) over Image1") << u"cmdHelp(6)"_s << u"Image1"_s << QPoint(50, 300);
+    QTest::newRow("fraZaver over prg1") << u"fraZaver"_s << u"prg1"_s << QPoint(100, 368);
+    QTest::newRow("panels over each other as listed") << u"fraTest(6)"_s << u"fraTest(5)"_s << QPoint(100, 100);
+}
+
+void tst_Window::stacking()
+{
+    QFETCH(QString, above);
+    QFETCH(QString, below);
+    QFETCH(QPoint, overlap);
+    Game game;
+    auto *top = game.w().findChild<QWidget *>(above);
+    auto *bottom = game.w().findChild<QWidget *>(below);
+    QCOMPARE(top->parentWidget(), bottom->parentWidget());
+    QVERIFY(top->geometry().contains(overlap));
+    QVERIFY(bottom->geometry().contains(overlap));
+    // Show both, then ask the container which one a click at the overlap hits.
+    top->setVisible(true);
+    bottom->setVisible(true);
+    QWidget *hit = top->parentWidget()->childAt(overlap);
+    while (hit && hit->parentWidget() != top->parentWidget())
+        hit = hit->parentWidget();
+    QCOMPARE(hit, top);
+}
+
+void tst_Window::tabChainFollowsTabIndexes()
+{
+    Game game;
+    std::vector<std::pair<int, QString>> described;
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.kind == app::ControlKind::TextBox || d.kind == app::ControlKind::Button)
+            described.emplace_back(d.tabIndex, app::controlName(d.name, d.index));
+    }
+    std::sort(described.begin(), described.end());
+    // Tab indexes are unique over the whole window.
+    std::set<int> tabs;
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.tabIndex != app::noTabIndex)
+            QVERIFY2(tabs.insert(d.tabIndex).second, qPrintable(QString::number(d.tabIndex)));
+    }
+    QCOMPARE(tabs.size(), 52u);
+
+    QStringList chain;
+    QWidget *first = game.w().findChild<QWidget *>(described.front().second);
+    QWidget *widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QStringList expected;
+    for (const auto &[tab, name] : described)
+        expected.append(name);
+    QCOMPARE(chain, expected);
+}
+
+void tst_Window::controlsWithoutTabIndexTakeNoFocus()
+{
+    Game game;
+    for (QWidget *widget : game.w().findChildren<QWidget *>()) {
+        const bool takesFocus = qobject_cast<QLineEdit *>(widget) || qobject_cast<QPushButton *>(widget);
+        if (widget->objectName().isEmpty())
+            continue; // a part of a control, such as a line edit's clear button
+        QCOMPARE(widget->focusPolicy() != Qt::NoFocus, takesFocus);
+    }
+}
+
+void tst_Window::windowSettings()
+{
+    Game game;
+    Form1 &w = game.w();
+    QCOMPARE(w.windowTitle(), u"Silvestrovská hra"_s);
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!w.windowIcon().isNull());
+    // The outer size, frame included, is 8900 by 6510 twips.
+    QCOMPARE(w.frameGeometry().size(), QSize(593, 434));
+    QCOMPARE(w.prg1->minimum(), 0);
+    QCOMPARE(w.prg1->maximum(), 30);
+    QCOMPARE(w.prg1->value(), 0);
+    QVERIFY(!w.prg1->isTextVisible());
+    QCOMPARE(w.Timer1->interval(), 1000);
+    QVERIFY(!w.Timer1->isActive());
+}
+
+void tst_Window::fontsAreTheBuiltInFaces()
+{
+    Game game;
+    Form1 &w = game.w();
+    struct Expected {
+        QWidget *control;
+        QString family;
+        int pixels;
+        bool bold;
+    };
+    const Expected expected[] = {
+        {w.txtUvod, u"Liberation Sans"_s, 16, true},      {w.cmdVstup, u"Liberation Sans"_s, 16, true},
+        {w.lblText(3), u"Liberation Sans"_s, 16, true},   {w.cmdOK(2), u"Liberation Sans"_s, 13, true},
+        {w.lblZaver(0), u"Liberation Sans"_s, 13, true},  {w.lblUvod(2), u"Liberation Sans"_s, 19, true},
+        {w.lblZaver(2), u"Liberation Mono"_s, 27, true},  {w.cmdUvod, u"Liberation Sans"_s, 11, false},
+        {w.cmdHelp(0), u"Liberation Sans"_s, 11, false},
+    };
+    for (const Expected &e : expected) {
+        const QFontInfo info(e.control->font());
+        QCOMPARE(info.family(), e.family);
+        QCOMPARE(info.pixelSize(), e.pixels);
+        QCOMPARE(info.bold(), e.bold);
+    }
+}
+
+void tst_Window::everyTextFitsItsBox()
+{
+    Game game;
+    QStringList overflowing;
+    for (auto *label : game.w().findChildren<platform::Label *>()) {
+        QTextLayout layout(label->text(), label->font());
+        const platform::TextExtent extent = platform::layOutLabelText(layout, label->width(), label->alignment());
+        if (extent.height > label->height() || extent.widestLine > label->width())
+            overflowing.append(u"%1 needs %2 x %3 of %4 x %5"_s.arg(label->objectName())
+                                   .arg(extent.widestLine).arg(extent.height)
+                                   .arg(label->width()).arg(label->height()));
+    }
+    for (auto *button : game.w().findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        if (text.width() + margin > button->width() || text.height() > button->height())
+            overflowing.append(u"%1 needs %2 x %3 of %4 x %5"_s.arg(button->objectName())
+                                   .arg(text.width() + margin).arg(text.height())
+                                   .arg(button->width()).arg(button->height()));
+    }
+    for (auto *box : game.w().findChildren<QLineEdit *>()) {
+        // The font's line and the sunken frame must fit the box's height.
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const int needed = box->fontMetrics().height() + 2 * frame;
+        if (needed > box->height())
+            overflowing.append(u"%1 needs %2 of %3"_s.arg(box->objectName()).arg(needed).arg(box->height()));
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
+}
+
+void tst_Window::screenReaderNames()
+{
+    Game game;
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(game.w().txtUvod);
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Name), u"Zadej číslo týmu:"_s);
+    QCOMPARE(game.w().lblUvod(3)->buddy(), game.w().txtUvod);
+    for (qint16 k = 0; k <= 6; ++k) {
+        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(game.w().txtText(k));
+        QVERIFY(answer->text(QAccessible::Name).startsWith(u"Odpověď"_s));
+    }
+}
+
+void tst_Window::buttonsPressedBySpaceAndEnter()
+{
+    Game game;
+    int clicks = 0;
+    QObject::connect(game.w().cmdUvod, &QPushButton::clicked, [&] { ++clicks; });
+    game.w().cmdUvod->setFocus();
+    QTest::keyClick(game.w().cmdUvod, Qt::Key_Space);
+    QTest::keyClick(game.w().cmdUvod, Qt::Key_Return);
+    QTest::keyClick(game.w().cmdUvod, Qt::Key_Enter);
+    QCOMPARE(clicks, 3);
+    for (auto *button : game.w().findChildren<QPushButton *>())
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
+QTEST_MAIN(tst_Window)
+#include "tst_window.moc"
