@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Plays one game in a private X server under openbox and saves a screenshot of
+# every screen the players meet into the folder given (default: screenshots/).
+# Takes about a minute: it waits for one real hint countdown on stage 3.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(realpath -m "${1:-$root/screenshots}")"
+mkdir -p "$out"
+source "$root/tests/e2e/lib.sh" "$root/build/app/silvestrovska-hra"
+start_x
+start_game
+
+shot() { sleep 0.4; import -window root "$out/$1.png"; echo "$out/$1.png"; }
+NEXT=($((PANEL_X + 488)) $((PANEL_Y + 324)))
+HINT=($((PANEL_X + 64)) $((PANEL_Y + 308)))
+
+shot 01-intro
+xdotool type 7
+xdotool key Return
+shot 02-message-wrong-number
+xdotool key Return
+click_at $((PANEL_X + 248)) $((PANEL_Y + 60))
+xdotool key ctrl+a
+xdotool type 3
+xdotool key Return
+shot 03-greeted
+click_at $((PANEL_X + 288)) $((PANEL_Y + 328))
+shot 04-stage0
+click_at $((PANEL_X + 328)) $((PANEL_Y + 164))
+stage=0
+for answer in "sněžka" "vedle" "29" "dvoračky" "fernetka" "34512" "mrpsj"; do
+  if ((stage == 3)); then
+    click_at $((PANEL_X + 56)) $((PANEL_Y + 316))
+    sleep 3.3
+    shot 07-stage3-countdown
+    sleep 28
+    shot 08-stage3-hint
+    click_at $((PANEL_X + 300)) $((PANEL_Y + 308))
+  fi
+  xdotool type --delay 40 "$answer"
+  shot "stage$stage-answered"
+  click_at "${NEXT[@]}"
+  stage=$((stage + 1))
+  if ((stage < 7)); then shot "stage$stage"; fi
+done
+shot 20-closing
+click_at $((PANEL_X + 312)) $((PANEL_Y + 292))
+shot 21-burning
+box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+expect_exit_0

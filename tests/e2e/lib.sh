@@ -1,0 +1,128 @@
+# Shared by the tests of the real program: a private X server with openbox,
+# the game started in it, helpers to look at and drive its window, and a
+# clean-up of every process started here, however the test ends.
+set -euo pipefail
+
+GAME="$1"
+WORK="$(mktemp -d)"
+XVFB_PID=""
+WM_PID=""
+GAME_PID=""
+TITLE="Silvestrovská hra"
+
+cleanup() {
+  for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
+    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $* (display ${DISPLAY:-none})" >&2
+  xwininfo -root -tree 2>&1 | grep -i silv >&2 || true
+  if [[ -n "$WM_PID" ]] && ! kill -0 "$WM_PID" 2>/dev/null; then echo "openbox had ended" >&2; fi
+  if [[ -s "$WORK/openbox.log" ]]; then sed "s/^/openbox: /" "$WORK/openbox.log" >&2; fi
+  if [[ -s "$WORK/game.log" ]]; then sed 's/^/game: /' "$WORK/game.log" >&2; fi
+  if [[ -n "$GAME_PID" ]] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+    local status=0
+    wait "$GAME_PID" || status=$?
+    echo "the game had ended with status $status" >&2
+    GAME_PID=""
+  fi
+  if [[ -n "${DISPLAY:-}" ]]; then
+    import -window root "/tmp/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
+    echo "screenshot: /tmp/e2e-failure-$(basename "$0" .sh).png" >&2
+  fi
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  # openbox sets the work area once its start-up is over and it manages new windows.
+  wait_for 10 sh -c 'xprop -root -notype _NET_WORKAREA | grep -q =' || fail "openbox did not start"
+}
+
+# Starts the game and sets WINDOW to its client window.
+start_game() {
+  LC_ALL=C.UTF-8 "$GAME" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_for 15 xdotool search --onlyvisible --name "^${TITLE}\$" || fail "the game window did not show"
+  WINDOW="$(xdotool search --onlyvisible --name "^${TITLE}\$" | head -n1)"
+  # The window is placed and sized once the window manager has framed it.
+  wait_for 5 sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
+  sleep 0.5
+}
+
+# The client area's place on the screen: sets CX, CY, CW, CH.
+client_geometry() {
+  eval "$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/{print "CX="$4} /Absolute upper-left Y/{print "CY="$4} /Width:/{print "CW="$2} /Height:/{print "CH="$2}')"
+}
+
+# Clicks at a point given in pixels of the client area.
+click_at() {
+  client_geometry
+  xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click 1
+  sleep 0.3
+}
+
+# The share of dark (text) pixels in a rectangle of the client area, in per mille.
+ink() {
+  import -window "$WINDOW" "$WORK/shot.png"
+  convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 40% -negate \
+    -format "%[fx:int(1000*mean)]" info:
+}
+
+expect_ink() { # x y w h: the rectangle shows text
+  local share
+  share="$(ink "$@")"
+  ((share > 20)) || fail "no text at $* (ink $share)"
+}
+
+expect_blank() { # x y w h: the rectangle is empty face colour
+  local share
+  share="$(ink "$@")"
+  ((share == 0)) || fail "unexpected ink at $* ($share)"
+}
+
+# Closes the window with its title bar's close button.
+click_close_box() {
+  client_geometry
+  local extents right top
+  extents="$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+  right="$(echo "$extents" | cut -d, -f2 | tr -d ' ')"
+  top="$(echo "$extents" | cut -d, -f3 | tr -d ' ')"
+  xdotool mousemove --sync $((CX + CW + right - 10)) $((CY - top / 2)) click 1
+}
+
+# Waits for the game to end and checks its exit status.
+expect_exit_0() {
+  wait_for 10 sh -c "! kill -0 $GAME_PID" || fail "the game did not end"
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=""
+  ((status == 0)) || fail "the game ended with status $status: $(cat "$WORK/game.log")"
+}
+
+# Places of controls in client pixels: panel at (7, 1) plus the control's own place.
+PANEL_X=7
+PANEL_Y=1

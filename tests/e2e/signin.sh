@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The real program: sign in as team 3 by keyboard, see the greeting, start the
+# test, then close the window from its title bar: exit status 0, no message.
+source "$(dirname "$0")/lib.sh"
+start_x
+start_game
+
+client_geometry
+echo "client area ${CW}x${CH} at ${CX},${CY}"
+# The outer size is 593 x 434 pixels, frame included.
+extents="$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //' | tr -d ' ')"
+IFS=, read -r left right top bottom <<<"$extents"
+outer_w=$((CW + left + right))
+outer_h=$((CH + top + bottom))
+((outer_w >= 591 && outer_w <= 595 && outer_h >= 432 && outer_h <= 436)) || fail "outer size ${outer_w}x${outer_h}"
+((CX == 109 && CY == 127)) || fail "client area at ${CX},${CY}, not 109,127"
+
+# Intro: the prompt shows, the greeting line is empty.
+expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
+expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
+
+# The focus is in the team-number box: type 3, then "OK" has the focus.
+xdotool type --delay 50 3
+sleep 0.3
+xdotool key Return
+sleep 0.5
+expect_ink $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
+expect_blank $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
+
+# "Spustit test": the first stage with its riddle "1602".
+click_at $((PANEL_X + 232 + 56)) $((PANEL_Y + 312 + 16))
+expect_ink $((PANEL_X + 176)) $((PANEL_Y + 152)) 41 25
+expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
+
+click_close_box
+expect_exit_0
+if xdotool search --name "^Skrbenice\$" >/dev/null 2>&1; then fail "a message showed"; fi
+echo "PASS"
