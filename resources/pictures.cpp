@@ -20,6 +20,12 @@ QString pictureDescription(const QString &viewName)
     return {};
 }
 
-QIcon windowIcon() { return QIcon(QStringLiteral(":/icons/silvestrovska-hra.ico")); }
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (int size : {48, 32, 16})
+        icon.addFile(QStringLiteral(":/icons/window-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 } // namespace resources

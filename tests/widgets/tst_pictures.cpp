@@ -1,0 +1,147 @@
+// The built-in pictures and icon: each decodes at its listed size from a
+// baseline JPEG, the icon holds its three images, and on the window each
+// view stands unscaled at its place, Image3 hidden until its hint and beside
+// Image2, the stage-6 photo clipped by its panel under the riddle's label.
+#include "support/gamefixture.h"
+
+#include "resources/pictures.h"
+
+#include <QFile>
+#include <QImageReader>
+
+using namespace Qt::StringLiterals;
+
+class tst_Pictures : public QObject {
+    Q_OBJECT
+private slots:
+    void embeddedPictures_data();
+    void embeddedPictures();
+    void iconHoldsThreeSizes();
+    void viewsOnTheWindow_data();
+    void viewsOnTheWindow();
+    void hintPictureBesideTheRiddle();
+    void photoUnderTheRiddleLabel();
+};
+
+void tst_Pictures::embeddedPictures_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("fullColourResolution");
+    QTest::newRow("Image1") << u"Image1"_s << QSize(600, 306) << true;
+    QTest::newRow("Image2") << u"Image2"_s << QSize(361, 271) << true;
+    QTest::newRow("Image3") << u"Image3"_s << QSize(132, 148) << true;
+    QTest::newRow("Image4") << u"Image4"_s << QSize(450, 217) << false;
+}
+
+// Walks the JPEG markers up to the frame header: SOF0 is baseline, SOF2 progressive.
+static QByteArray frameHeader(const QByteArray &jpeg)
+{
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xFF) {
+        const quint8 marker = quint8(jpeg[at + 1]);
+        const int length = (quint8(jpeg[at + 2]) << 8) | quint8(jpeg[at + 3]);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return jpeg.mid(at + 1, length + 1);
+        at += 2 + length;
+    }
+    return {};
+}
+
+void tst_Pictures::embeddedPictures()
+{
+    QFETCH(QString, view);
+    QFETCH(QSize, pixels);
+    QFETCH(bool, fullColourResolution);
+    QFile file(u":/pictures/%1.jpg"_s.arg(view));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    const QByteArray frame = frameHeader(jpeg);
+    QCOMPARE(quint8(frame.at(0)), quint8(0xC0)); // baseline
+    QCOMPARE(int(frame.at(3)), 8);               // bits per sample
+    QCOMPARE(int(frame.at(8)), 3);               // Y, Cb, Cr
+    const quint8 lumaSampling = quint8(frame.at(10));
+    QCOMPARE(lumaSampling, fullColourResolution ? quint8(0x11) : quint8(0x22));
+
+    const QPixmap picture = resources::picture(view);
+    QCOMPARE(picture.size(), pixels);
+    QVERIFY(!resources::pictureDescription(view).isEmpty());
+}
+
+void tst_Pictures::iconHoldsThreeSizes()
+{
+    QImageReader reader(u":/icons/silvestrovska-hra.ico"_s);
+    QCOMPARE(reader.imageCount(), 3);
+    QList<QSize> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        sizes.append(image.size());
+        // The window shows the same image, its corners masked out.
+        const QImage window(u":/icons/window-%1.png"_s.arg(image.width()));
+        QCOMPARE(window.size(), image.size());
+        QCOMPARE(qAlpha(window.pixel(0, 0)), 0);
+        const QPoint middle(image.width() / 2, image.height() / 2);
+        QCOMPARE(qAlpha(window.pixel(middle)), 255);
+        QCOMPARE(window.pixel(middle) & 0xFFFFFF, image.pixel(middle) & 0xFFFFFF);
+    }
+    QCOMPARE(sizes, (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
+    QCOMPARE(QFile(u":/icons/silvestrovska-hra.ico"_s).size(), 11502);
+    QCOMPARE(resources::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
+}
+
+void tst_Pictures::viewsOnTheWindow_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Image1") << u"Image1"_s << QRect(0, 8, 600, 306);
+    QTest::newRow("Image2") << u"Image2"_s << QRect(8, 16, 361, 271);
+    QTest::newRow("Image3") << u"Image3"_s << QRect(384, 16, 132, 148);
+    QTest::newRow("Image4") << u"Image4"_s << QRect(72, 64, 450, 217);
+}
+
+void tst_Pictures::viewsOnTheWindow()
+{
+    QFETCH(QString, view);
+    QFETCH(QRect, place);
+    Game game;
+    auto *label = game.w().findChild<QLabel *>(view);
+    QCOMPARE(label->geometry(), place);
+    QCOMPARE(label->pixmap().size(), place.size()); // unscaled
+    QVERIFY(!label->hasScaledContents());
+    QCOMPARE(label->frameShape(), QFrame::NoFrame);
+    QVERIFY(!label->accessibleName().isEmpty());
+}
+
+void tst_Pictures::hintPictureBesideTheRiddle()
+{
+    Game game;
+    Form1 &w = game.w();
+    QVERIFY(w.Image3->isHidden());
+    QVERIFY(!w.Image3->geometry().intersects(w.Image2->geometry()));
+    QVERIFY(w.Image3->x() > w.Image2->geometry().right());
+}
+
+void tst_Pictures::photoUnderTheRiddleLabel()
+{
+    Game game;
+    Form1 &w = game.w();
+    w.fraTest(6)->setVisible(true);
+    QCoreApplication::processEvents();
+    const QImage panel = w.fraTest(6)->grab().toImage();
+    const QImage photo = resources::picture(u"Image1"_s).toImage();
+    // Beside the label the photo shows as it is; under the label the label's face covers it.
+    const QPoint besideLabel(100, 30); // panel coordinates, inside the photo, left of the label
+    QCOMPARE(panel.pixelColor(besideLabel).rgb() & 0xF0F0F0,
+             photo.pixelColor(besideLabel - w.Image1->pos()).rgb() & 0xF0F0F0);
+    const QPoint underLabel = w.lblText(6)->geometry().topLeft() + QPoint(2, 2);
+    QCOMPARE(panel.pixelColor(underLabel), w.lblText(6)->palette().color(QPalette::Window));
+    // The panel is narrower than the photo: the photo's right 31 pixels are cut off.
+    QCOMPARE(w.fraTest(6)->width(), 569);
+    QCOMPARE(w.Image1->geometry().right() + 1 - w.fraTest(6)->width(), 31);
+}
+
+QTEST_MAIN(tst_Pictures)
+#include "tst_pictures.moc"

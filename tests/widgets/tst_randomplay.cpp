@@ -1,0 +1,185 @@
+// Random play: thousands of seeded, reproducible player actions on the real
+// widgets (typing Czech letters and capitals, deleting, long pastes, clicks on
+// whatever button is there, Tab, Enter, timer ticks, and right answers mixed
+// in). After every action: exactly one panel shows, intStage is the shown
+// stage, every shown Next is enabled exactly when its box matches, and no
+// operation failed. Each run then finishes the game from wherever it stands.
+#include "support/gamefixture.h"
+
+#include "flow/stagetable.h"
+
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString typedCharacters = u"aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž"
+                                u"AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ0123456789 .,-&"_s;
+
+int actionsPerRun()
+{
+    bool ok = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("RANDOM_PLAY_ACTIONS", &ok);
+    return ok ? fromEnvironment : 3000;
+}
+
+} // namespace
+
+class tst_RandomPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void play_data();
+    void play();
+
+private:
+    void act(Game &game, QRandomGenerator &random);
+    static QString checkInvariants(Game &game);
+    static void finishGame(Game &game);
+    static QList<QPushButton *> pressableButtons(Form1 &w);
+    static QList<QLineEdit *> editableBoxes(Form1 &w);
+};
+
+void tst_RandomPlay::play_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 20261231u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void tst_RandomPlay::play()
+{
+    QFETCH(quint32, seed);
+    Game game;
+    QRandomGenerator random(seed);
+    const int actions = actionsPerRun();
+    for (int action = 0; action < actions; ++action) {
+        act(game, random);
+        const QString broken = checkInvariants(game);
+        QVERIFY2(broken.isEmpty(), qPrintable(u"seed %1, action %2: %3"_s.arg(seed).arg(action).arg(broken)));
+    }
+    finishGame(game);
+    QVERIFY2(!game.w().isVisible(), qPrintable(u"seed %1: the game did not end"_s.arg(seed)));
+    QCOMPARE(game.messages.shown.last(), u"Už hořím..."_s);
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+QList<QPushButton *> tst_RandomPlay::pressableButtons(Form1 &w)
+{
+    QList<QPushButton *> buttons;
+    for (QPushButton *button : w.findChildren<QPushButton *>()) {
+        // "Spálit zprávu" ends the game; the run's end presses it.
+        if (button->isVisible() && button->isEnabled() && button != w.cmdKonec)
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+QList<QLineEdit *> tst_RandomPlay::editableBoxes(Form1 &w)
+{
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : w.findChildren<QLineEdit *>()) {
+        if (box->isVisible() && box->isEnabled())
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+void tst_RandomPlay::act(Game &game, QRandomGenerator &random)
+{
+    Form1 &w = game.w();
+    QWidget *focus = QApplication::focusWidget();
+    const int choice = random.bounded(100);
+    if (choice < 35) { // a character into the focused box
+        if (qobject_cast<QLineEdit *>(focus))
+            Game::type(focus, typedCharacters.mid(random.bounded(int(typedCharacters.size())), 1));
+    } else if (choice < 42) { // Backspace
+        if (focus)
+            QTest::keyClick(focus, Qt::Key_Backspace);
+    } else if (choice < 52) { // a click into a box
+        const QList<QLineEdit *> boxes = editableBoxes(w);
+        if (!boxes.isEmpty())
+            QTest::mouseClick(boxes[random.bounded(int(boxes.size()))], Qt::LeftButton);
+    } else if (choice < 54) { // a long paste
+        const QList<QLineEdit *> boxes = editableBoxes(w);
+        if (!boxes.isEmpty())
+            boxes[random.bounded(int(boxes.size()))]->insert(QString(random.bounded(200, 5000), u'9'));
+    } else if (choice < 70) { // a click on a button
+        const QList<QPushButton *> buttons = pressableButtons(w);
+        if (!buttons.isEmpty())
+            QTest::mouseClick(buttons[random.bounded(int(buttons.size()))], Qt::LeftButton);
+    } else if (choice < 76) { // Tab, Shift+Tab, Enter or Space on the focus
+        if (focus && focus != w.cmdKonec) {
+            static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space};
+            QTest::keyClick(focus, keys[random.bounded(4)]);
+        }
+    } else if (choice < 90) { // timer ticks
+        game.tick(random.bounded(1, 12));
+    } else { // the right answer, into a box of the shown panel
+        if (w.txtUvod->isVisible()) {
+            w.txtUvod->clear();
+            Game::type(w.txtUvod, QString::number(random.bounded(0, 6)));
+        } else if (w.fraTest(w.intStage)->isVisible() && w.txtText(w.intStage)->isEnabled()) {
+            QLineEdit *box = w.txtText(w.intStage);
+            box->selectAll();
+            Game::type(box, QString::fromUtf16(flow::stageAt(w.intStage).answer));
+        }
+    }
+}
+
+QString tst_RandomPlay::checkInvariants(Game &game)
+{
+    Form1 &w = game.w();
+    const QList<QWidget *> panels = game.visiblePanels();
+    if (panels.size() != 1)
+        return u"%1 panels show"_s.arg(panels.size());
+    QWidget *shown = panels.first();
+    if (shown == w.fraUvod) {
+        if (w.intStage != 0)
+            return u"intStage %1 on the intro"_s.arg(w.intStage);
+    } else if (shown == w.fraZaver) {
+        if (w.intStage != flow::lastStage)
+            return u"intStage %1 on the closing panel"_s.arg(w.intStage);
+    } else if (shown != w.fraTest(w.intStage)) {
+        return u"%1 shows with intStage %2"_s.arg(shown->objectName()).arg(w.intStage);
+    }
+    for (const flow::Stage &stage : flow::stageTable()) {
+        QPushButton *next = w.cmdOK(stage.index);
+        if (next->isVisible() && next->isEnabled() != flow::answerMatches(stage, w.txtText(stage.index)->text()))
+            return u"%1 enabled %2 with %3"_s.arg(next->objectName()).arg(next->isEnabled())
+                .arg(w.txtText(stage.index)->text().left(40));
+    }
+    if (w.intTick < 0 || w.intTick > 30)
+        return u"intTick %1"_s.arg(w.intTick);
+    if (platform::failureCount() != 0)
+        return u"an operation failed"_s;
+    return {};
+}
+
+void tst_RandomPlay::finishGame(Game &game)
+{
+    Form1 &w = game.w();
+    if (w.fraUvod->isVisible()) {
+        if (w.txtUvod->isVisible()) {
+            w.txtUvod->clear();
+            Game::type(w.txtUvod, u"3"_s);
+            QTest::mouseClick(w.cmdUvod, Qt::LeftButton);
+        }
+        QTest::mouseClick(w.cmdVstup, Qt::LeftButton);
+    }
+    while (!w.fraZaver->isVisible()) {
+        const qint16 k = w.intStage;
+        QVERIFY2(w.fraTest(k)->isVisible(), "no stage shows");
+        // A running countdown locks the box until its thirtieth tick.
+        game.tick(30);
+        QVERIFY2(w.txtText(k)->isEnabled(), qPrintable(u"the box of stage %1 stays locked"_s.arg(k)));
+        w.txtText(k)->selectAll();
+        Game::type(w.txtText(k), QString::fromUtf16(flow::stageAt(k).answer));
+        QVERIFY(w.cmdOK(k)->isEnabled());
+        QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
+    }
+    QTest::mouseClick(w.cmdKonec, Qt::LeftButton);
+}
+
+QTEST_MAIN(tst_RandomPlay)
+#include "tst_randomplay.moc"
