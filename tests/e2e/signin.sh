@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program: sign in as team 3 by keyboard, see the greeting, start the
 # test, then close the window from its title bar: exit status 0, no message.
+# Then a new start, closed from the intro panel.
 source "$(dirname "$0")/lib.sh"
 start_x
 start_game
@@ -35,4 +36,12 @@ expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
 click_close_box
 expect_exit_0
 if xdotool search --name "^Skrbenice\$" >/dev/null 2>&1; then fail "a message showed"; fi
+
+# The next team starts the program anew: the intro again, its box empty; the
+# close box ends it from the intro panel too.
+start_game
+expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
+expect_blank $((PANEL_X + 234)) $((PANEL_Y + 50)) 29 21
+click_close_box
+expect_exit_0
 echo "PASS"

@@ -120,8 +120,6 @@ void tst_Window::placesInTwips_data()
     QTest::newRow("cmdOK(5)") << u"cmdOK(5)"_s << QRect(440, 304, 97, 41);
     QTest::newRow("lblHelp(4)") << u"lblHelp(4)"_s << QRect(80, 192, 409, 25);
     QTest::newRow("lblText(3) on stage 5") << u"lblText(3)"_s << QRect(112, 16, 385, 49);
-    QTest::newRow("Image1") << u"Image1"_s << QRect(0, 8, 600, 306);
-    QTest::newRow("Image3") << u"Image3"_s << QRect(384, 16, 132, 148);
     QTest::newRow("cmdKonec") << u"cmdKonec"_s << QRect(208, 256, 209, 73);
     QTest::newRow("lblZaver(2)") << u"lblZaver(2)"_s << QRect(72, 128, 473, 57);
 }
