@@ -81,7 +81,7 @@ client_geometry() {
 # Clicks at a point given in pixels of the client area.
 click_at() {
   client_geometry
-  xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click 1
+  xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
   sleep 0.3
 }
 
@@ -111,7 +111,7 @@ click_close_box() {
   extents="$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS | sed 's/.*= //')"
   right="$(echo "$extents" | cut -d, -f2 | tr -d ' ')"
   top="$(echo "$extents" | cut -d, -f3 | tr -d ' ')"
-  xdotool mousemove --sync $((CX + CW + right - 10)) $((CY - top / 2)) click 1
+  xdotool mousemove $((CX + CW + right - 10)) $((CY - top / 2)) click 1
 }
 
 # Waits for the game to end and checks its exit status.
