@@ -27,12 +27,13 @@ public:
 
 class Game {
 public:
-    Game()
+    // `dialog` replaces the recorder, for a test of the real message box.
+    explicit Game(platform::MessageDialog *dialog = nullptr)
     {
         static const bool fontsLoaded = (platform::loadBuiltInFonts(), true);
         Q_UNUSED(fontsLoaded);
         platform::resetFailureCount();
-        window = std::make_unique<Form1>(messages);
+        window = std::make_unique<Form1>(dialog ? *dialog : messages);
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))

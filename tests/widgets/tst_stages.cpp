@@ -5,6 +5,8 @@
 
 #include "flow/stagetable.h"
 
+#include <QMessageBox>
+
 using namespace Qt::StringLiterals;
 
 class tst_Stages : public QObject {
@@ -14,6 +16,7 @@ private slots:
     void answersOnTheirStage_data();
     void answersOnTheirStage();
     void playThrough();
+    void burningTheMessageEndsTheGame();
 };
 
 void tst_Stages::nextFollowsEveryChange()
@@ -97,6 +100,44 @@ void tst_Stages::playThrough()
         QCOMPARE(w.txtText(stage.index)->text(), QString::fromUtf16(stage.answer));
     QVERIFY(!w.Timer1->isActive());
     QCOMPARE(game.messages.shown, QStringList());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+void tst_Stages::burningTheMessageEndsTheGame()
+{
+    // The real message box; a countdown still runs when the players burn the message.
+    platform::ModalMessageDialog realBox;
+    Game game(&realBox);
+    Form1 &w = game.w();
+    game.signIn();
+    for (qint16 k = 0; k < 4; ++k)
+        game.solve(k, QString::fromUtf16(flow::stageAt(k).answer));
+    Game::type(w.txtText(4), u"fernetka"_s);
+    QTest::mouseClick(w.cmdHelp(4), Qt::LeftButton);
+    game.tick(3);
+    QTest::mouseClick(w.cmdOK(4), Qt::LeftButton); // answered before the box was locked
+    game.solve(5, u"34512"_s);
+    game.solve(6, u"mrpsj"_s);
+    QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
+
+    int boxes = 0;
+    bool windowShownMeanwhile = false;
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++boxes;
+        text = box->text();
+        windowShownMeanwhile = w.isVisible() && w.fraZaver->isVisible();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w.cmdKonec, Qt::LeftButton);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(text, u"Už hořím..."_s);
+    QVERIFY(windowShownMeanwhile);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.Timer1->isActive()); // no tick follows the end
     QCOMPARE(platform::failureCount(), 0);
 }
 
