@@ -2,6 +2,8 @@
 # the game started in it, helpers to look at and drive its window, and a
 # clean-up of every process started here, however the test ends.
 set -euo pipefail
+# The answers hold Czech letters: xdotool reads them as UTF-8 whatever the caller's locale.
+export LC_ALL=C.UTF-8
 
 GAME="$1"
 WORK="$(mktemp -d)"
