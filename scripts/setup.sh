@@ -31,4 +31,8 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --parallel "$(nproc)"
+if [[ -n "${1:-}" ]]; then
+  cmake --build "$root/build" --parallel "$(nproc)"
+else
+  cmake --build "$root/build" --parallel "$(nproc)" --target silvestrovska-hra
+fi
