@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("silvestrovska-hra"));
+    // Ties the window to its menu entry and icon on desktops that ask (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.skrbenice.SilvestrovskaHra"));
     platform::loadBuiltInFonts();
 
     platform::ModalMessageDialog messages;
