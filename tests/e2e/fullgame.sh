@@ -24,7 +24,8 @@ for answer in "sněžka" "vedle" "29" "dvoračky" "FERNETKA" "34512" "mrpsj"; do
   stage=$((stage + 1))
   # Every Next leads on: the last one to the coordinates on the closing panel.
   if ((stage == 7)); then
-    expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57 || fail "no coordinates"
+    expect_blank $((PANEL_X + 72)) $((PANEL_Y + 190)) 473 20 # the photo has gone
+    expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57   # the coordinates show
   fi
 done
 import -window root "$WORK/closing.png"

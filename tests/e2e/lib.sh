@@ -94,16 +94,21 @@ ink() {
     -format "%[fx:int(1000*mean)]" info:
 }
 
+# Both wait up to 5 s for the screen to settle into what they expect.
 expect_ink() { # x y w h: the rectangle shows text
-  local share
-  share="$(ink "$@")"
-  ((share > 20)) || fail "no text at $* (ink $share)"
+  local share deadline=$((SECONDS + 5))
+  until share="$(ink "$@")"; ((share > 20)); do
+    ((SECONDS < deadline)) || fail "no text at $* (ink $share)"
+    sleep 0.2
+  done
 }
 
 expect_blank() { # x y w h: the rectangle is empty face colour
-  local share
-  share="$(ink "$@")"
-  ((share == 0)) || fail "unexpected ink at $* ($share)"
+  local share deadline=$((SECONDS + 5))
+  until share="$(ink "$@")"; ((share == 0)); do
+    ((SECONDS < deadline)) || fail "unexpected ink at $* ($share)"
+    sleep 0.2
+  done
 }
 
 # Closes the window with its title bar's close button.

@@ -30,8 +30,8 @@ expect_blank $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
 
 # "Spustit test": the first stage with its riddle "1602".
 click_at $((PANEL_X + 232 + 56)) $((PANEL_Y + 312 + 16))
-expect_ink $((PANEL_X + 176)) $((PANEL_Y + 152)) 41 25
 expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
+expect_ink $((PANEL_X + 176)) $((PANEL_Y + 152)) 41 25
 
 click_close_box
 expect_exit_0
