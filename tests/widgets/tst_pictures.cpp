@@ -71,7 +71,8 @@ void tst_Pictures::embeddedPictures()
 
 void tst_Pictures::iconHoldsThreeSizes()
 {
-    QImageReader reader(u":/icons/silvestrovska-hra.ico"_s);
+    const QString iconFile = QStringLiteral(GAME_ICON_FILE);
+    QImageReader reader(iconFile);
     QCOMPARE(reader.imageCount(), 3);
     QList<QSize> sizes;
     for (int i = 0; i < reader.imageCount(); ++i) {
@@ -88,7 +89,7 @@ void tst_Pictures::iconHoldsThreeSizes()
         QCOMPARE(window.pixel(middle) & 0xFFFFFF, image.pixel(middle) & 0xFFFFFF);
     }
     QCOMPARE(sizes, (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
-    QCOMPARE(QFile(u":/icons/silvestrovska-hra.ico"_s).size(), 11502);
+    QCOMPARE(QFile(iconFile).size(), 11502);
     QCOMPARE(resources::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
 }
 
