@@ -62,12 +62,13 @@ struct Person {
     QColor coat;
     QColor hair;
     enum { ShortHair, LongHair, Ponytail, BobbleHat, Glasses } look;
+    qreal height;
 };
 
-void drawPerson(QPainter &p, qreal x, const Person &person, qreal height)
+void drawPerson(QPainter &p, qreal x, const Person &person)
 {
     const qreal feet = 252;
-    const qreal top = feet - height; // top of the head
+    const qreal top = feet - person.height; // top of the head
     const qreal head = 19;
     const QColor skin(240, 200, 170);
     p.save();
@@ -175,15 +176,14 @@ QImage drawPartyPhoto()
 
     // From left to right, as the players read them off the photo.
     const Person people[] = {
-        {u"Marek"_s, QColor(40, 110, 200), QColor(90, 60, 30), Person::BobbleHat},
-        {u"Radka"_s, QColor(200, 60, 110), QColor(150, 70, 30), Person::LongHair},
-        {u"Pavel"_s, QColor(60, 150, 80), QColor(40, 30, 25), Person::Glasses},
-        {u"Simona"_s, QColor(230, 150, 40), QColor(230, 190, 90), Person::Ponytail},
-        {u"Jirka"_s, QColor(120, 80, 170), QColor(60, 40, 20), Person::ShortHair},
+        {u"Marek"_s, QColor(40, 110, 200), QColor(90, 60, 30), Person::BobbleHat, 172},
+        {u"Radka"_s, QColor(200, 60, 110), QColor(150, 70, 30), Person::LongHair, 158},
+        {u"Pavel"_s, QColor(60, 150, 80), QColor(40, 30, 25), Person::Glasses, 176},
+        {u"Simona"_s, QColor(230, 150, 40), QColor(230, 190, 90), Person::Ponytail, 156},
+        {u"Jirka"_s, QColor(120, 80, 170), QColor(60, 40, 20), Person::ShortHair, 168},
     };
-    const qreal heights[] = {172, 158, 176, 156, 168};
     for (int i = 0; i < 5; ++i)
-        drawPerson(p, 58 + i * 108, people[i], heights[i]);
+        drawPerson(p, 58 + i * 108, people[i]);
     return image;
 }
 
