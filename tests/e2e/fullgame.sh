@@ -28,7 +28,6 @@ for answer in "sněžka" "vedle" "29" "dvoračky" "FERNETKA" "34512" "mrpsj"; do
     expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57   # the coordinates show
   fi
 done
-import -window root "$WORK/closing.png"
 
 click_at $((PANEL_X + 208 + 104)) $((PANEL_Y + 256 + 36)) # "Spálit zprávu"
 wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box"
