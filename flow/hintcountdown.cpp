@@ -2,6 +2,7 @@
 
 #include "flow/stagetable.h"
 #include "platform/int16.h"
+#include "platform/lock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,16 +24,17 @@ void HintCountdown::Timer1_Timer()
 {
     const qint16 stage = m_intStage;
     m_intTick = platform::add16(m_intTick, 1);
-    c.txtText(stage)->setEnabled(false);
+    // Locking keeps the focus where the player had it: no tick moves it.
+    platform::setLocked(c.txtText(stage), true);
     c.prg1->setValue(m_intTick);
     if (m_intTick == ticks) {
         c.Timer1->stop();
         revealHint(stage);
         // Whatever stage the countdown ends on, its box is unlocked again, so
         // a team that moved on during a countdown can still finish the game.
-        c.txtText(stage)->setEnabled(true);
+        platform::setLocked(c.txtText(stage), false);
         if (c.cmdHelp.contains(stage))
-            c.cmdHelp(stage)->setEnabled(false);
+            platform::setLocked(c.cmdHelp(stage), true);
     }
 }
 

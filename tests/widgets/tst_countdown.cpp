@@ -23,6 +23,9 @@ private slots:
     void stageChangeDuringCountdown_data();
     void stageChangeDuringCountdown();
     void noHintButtonOnStages5And6();
+    void lockKeepsTheFocus_data();
+    void lockKeepsTheFocus();
+    void focusMovedDuringTheLockStays();
     void thirtiethTickComesAfterThirtySeconds();
 
 private:
@@ -194,6 +197,80 @@ void tst_Countdown::noHintButtonOnStages5And6()
     QVERIFY(!w.cmdHelp(6)->isVisible());
     for (QPushButton *button : w.fraTest(6)->findChildren<QPushButton *>())
         QVERIFY(!button->isVisible() || button == w.cmdOK(6));
+}
+
+void tst_Countdown::lockKeepsTheFocus_data()
+{
+    // The box holds `before` with the cursor at `cursor` and, when `selected`
+    // is not 0, that many characters selected from the cursor (negative:
+    // leftwards); after the lock, typing `after` must give "sněžka".
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("cursor at the end") << u"sně"_s << 3 << 0 << u"žka"_s;
+    QTest::newRow("cursor inside") << u"sžka"_s << 1 << 0 << u"ně"_s;
+    QTest::newRow("selection rightwards") << u"sXYžka"_s << 1 << 2 << u"ně"_s;
+    QTest::newRow("selection leftwards") << u"sXYžka"_s << 3 << -2 << u"ně"_s;
+}
+
+// While a tick has the focused box locked, keystrokes reach no control (so
+// Enter or Space restart nothing); the unlock gives the box its focus back
+// with its cursor and selection, so typing continues the answer.
+void tst_Countdown::lockKeepsTheFocus()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(int, selected);
+    QFETCH(QString, after);
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 0);
+    QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
+    QTest::mouseClick(w.txtText(0), Qt::LeftButton); // back into the box before the first tick
+    Game::typeIntoFocus(before);
+    w.txtText(0)->setCursorPosition(cursor);
+    if (selected != 0)
+        w.txtText(0)->cursorForward(true, selected);
+
+    game.tick(5);
+    QVERIFY(!w.txtText(0)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), &w); // parked on the window, which takes no keys
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(w.intTick, 5); // nothing restarted the countdown
+    QCOMPARE(w.txtText(0)->text(), before);
+
+    QCOMPARE(game.tick(25), 25);
+    QCOMPARE(QApplication::focusWidget(), w.txtText(0));
+    Game::typeIntoFocus(after);
+    QCOMPARE(w.txtText(0)->text(), u"sněžka"_s);
+    QVERIFY(w.cmdOK(0)->isEnabled());
+    QCOMPARE(platform::failureCount(), 0);
+}
+
+// Only the focus that the lock took comes back: where the player put it in
+// between, it stays.
+void tst_Countdown::focusMovedDuringTheLockStays()
+{
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, 0);
+    QTest::mouseClick(w.txtText(0), Qt::LeftButton);
+    Game::typeIntoFocus(u"sněžka"_s);
+    QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
+    QTest::mouseClick(w.txtText(0), Qt::LeftButton);
+    game.tick();
+    QCOMPARE(QApplication::focusWidget(), &w);
+    QTest::keyClick(&w, Qt::Key_Tab);
+    QWidget *chosen = QApplication::focusWidget();
+    QVERIFY(chosen != &w && chosen != w.txtText(0));
+    QCOMPARE(game.tick(29), 29);
+    // The hint button the thirtieth tick disables takes the focus to the
+    // window; any other control keeps it.
+    QCOMPARE(QApplication::focusWidget(), chosen == w.cmdHelp(0) ? static_cast<QWidget *>(&w) : chosen);
+    QCOMPARE(w.txtText(0)->selectedText(), QString());
+    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::thirtiethTickComesAfterThirtySeconds()
