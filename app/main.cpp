@@ -3,6 +3,7 @@
 
 #include "platform/fonts.h"
 #include "platform/messagedialog.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("silvestrovska-hra"));
     // Ties the window to its menu entry and icon on desktops that ask (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.skrbenice.SilvestrovskaHra"));
+    platform::installCzechTranslation();
     platform::loadBuiltInFonts();
 
     platform::ModalMessageDialog messages;

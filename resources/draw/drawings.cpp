@@ -254,7 +254,7 @@ QImage drawAnagramHint()
     // A wooden signpost with the first three letters and the places of the rest.
     p.setPen(QPen(QColor(70, 45, 25), 1.5));
     p.setBrush(QColor(120, 80, 45));
-    p.drawRect(QRectF(60, 70, 12, 70));
+    p.drawRect(QRectF(60, 70, 12, 46));
     p.setBrush(QColor(190, 140, 85));
     p.drawPolygon(QPolygonF({QPointF(6, 34), QPointF(112, 34), QPointF(126, 54), QPointF(112, 74), QPointF(6, 74)}));
     p.setPen(QColor(40, 25, 10));
@@ -265,8 +265,9 @@ QImage drawAnagramHint()
         p.drawLine(QPointF(50 + slot * 12, 62), QPointF(58 + slot * 12, 62));
     p.setFont(boldFont(13));
     p.drawText(QRectF(0, 6, 132, 22), Qt::AlignCenter, u"Nápověda"_s);
-    p.setFont(boldFont(12));
-    p.drawText(QRectF(76, 96, 56, 40), Qt::AlignCenter, u"8\npísmen"_s);
+    // Large enough that the acute of "í" reads as an accent, not as a dot.
+    p.setFont(boldFont(17));
+    p.drawText(QRectF(0, 118, 132, 26), Qt::AlignCenter, u"8 písmen"_s);
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/messagedialog.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -30,8 +31,9 @@ public:
     // `dialog` replaces the recorder, for a test of the real message box.
     explicit Game(platform::MessageDialog *dialog = nullptr)
     {
-        static const bool fontsLoaded = (platform::loadBuiltInFonts(), true);
-        Q_UNUSED(fontsLoaded);
+        // What the program does at start-up before it builds its window.
+        static const bool started = (platform::installCzechTranslation(), platform::loadBuiltInFonts(), true);
+        Q_UNUSED(started);
         platform::resetFailureCount();
         window = std::make_unique<Form1>(dialog ? *dialog : messages);
         window->show();

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -34,6 +35,7 @@ private slots:
     void everyTextFitsItsBox();
     void screenReaderNames();
     void buttonsPressedBySpaceAndEnter();
+    void contextMenuIsCzech();
 };
 
 void tst_Window::holdsEveryControl()
@@ -313,6 +315,25 @@ void tst_Window::buttonsPressedBySpaceAndEnter()
     QCOMPARE(clicks, 3);
     for (auto *button : game.w().findChildren<QPushButton *>())
         QVERIFY(!button->isDefault() && !button->autoDefault());
+}
+
+// Qt's own texts are Czech too: the menu a right click opens in a text box.
+void tst_Window::contextMenuIsCzech()
+{
+    Game game;
+    QLineEdit *box = game.w().txtUvod;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    QMenu *menu = box->findChild<QMenu *>();
+    QVERIFY(menu && menu->isVisible());
+    QStringList items;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            items.append(action->text().remove(u'&').section(u'\t', 0, 0));
+    }
+    menu->close();
+    QCOMPARE(items, (QStringList{u"Zpět"_s, u"Znovu"_s, u"Vyjmout"_s, u"Kopírovat"_s, u"Vložit"_s, u"Smazat"_s,
+                                 u"Vybrat vše"_s}));
 }
 
 QTEST_MAIN(tst_Window)
