@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the unit and widget
-# tests, the real program under Xvfb and openbox, the desktop package, and the
-# random play again in a build with AddressSanitizer and UBSan.
+# tests, the real program under Xvfb and openbox, the desktop package, the
+# random play again in a build with AddressSanitizer and UBSan, and the Windows
+# program, cross-built here and played under wine.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh" --tests
+
+status=0
+echo "== The Windows program, cross-built and played under wine"
+started=$SECONDS
+if bash "$root/scripts/windows.sh" --tests; then
+  (cd "$root/build-windows" && ctest --output-on-failure --timeout 900) || status=$?
+else
+  status=1
+fi
+echo "== Windows build and tests took $((SECONDS - started)) s"
 
 echo "== Sanitizer build of the random play"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target tst_randomplay
 
-status=0
 echo "== Random play under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   ./tests/tst_randomplay) || status=$?
 
 echo "== Tests"
-cd "$root/build"
-ctest --output-on-failure --timeout 600 || status=$?
+(cd "$root/build" && ctest --output-on-failure --timeout 600) || status=$?
+
 exit "$status"

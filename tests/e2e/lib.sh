@@ -12,7 +12,17 @@ WM_PID=""
 GAME_PID=""
 TITLE="Silvestrovská hra"
 
+# The Windows program runs under wine, in the prefix the caller names or in a
+# new one here; wine asks to download nothing (no Mono, no Gecko).
+if [[ "$GAME" == *.exe ]]; then
+  export WINEPREFIX="${WINEPREFIX:-$WORK/wine}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  GAME_COMMAND=(wine "$GAME")
+else
+  GAME_COMMAND=("$GAME")
+fi
+
 cleanup() {
+  if [[ "$GAME" == *.exe && -n "$XVFB_PID" ]]; then wineserver -k 2>/dev/null || true; fi
   for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
     if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
       kill "$pid" 2>/dev/null || true
@@ -62,13 +72,19 @@ start_x() {
   WM_PID=$!
   # openbox sets the work area once its start-up is over and it manages new windows.
   wait_for 10 sh -c 'xprop -root -notype _NET_WORKAREA | grep -q =' || fail "openbox did not start"
+  if [[ "$GAME" == *.exe && ! -f "$WINEPREFIX/system.reg" ]]; then
+    local started=$SECONDS
+    wineboot -i >"$WORK/wineboot.log" 2>&1 || { cat "$WORK/wineboot.log" >&2; fail "wine could not make its prefix"; }
+    wineserver -w
+    echo "wine prefix made in $((SECONDS - started)) s"
+  fi
 }
 
 # Starts the game and sets WINDOW to its client window.
 start_game() {
-  LC_ALL=C.UTF-8 "$GAME" >"$WORK/game.log" 2>&1 &
+  LC_ALL=C.UTF-8 "${GAME_COMMAND[@]}" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
-  wait_for 15 xdotool search --onlyvisible --name "^${TITLE}\$" || fail "the game window did not show"
+  wait_for 30 xdotool search --onlyvisible --name "^${TITLE}\$" || fail "the game window did not show"
   WINDOW="$(xdotool search --onlyvisible --name "^${TITLE}\$" | head -n1)"
   # The window is placed and sized once the window manager has framed it.
   wait_for 5 sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
@@ -133,3 +149,22 @@ expect_exit_0() {
 # Places of controls in client pixels: panel at (7, 1) plus the control's own place.
 PANEL_X=7
 PANEL_Y=1
+
+# The centre of a control on the panel shown, in client pixels, from its place
+# on the panel in twips (15 to a pixel): every panel stands at 100, 10 twips.
+centre() { # left top width height -> "x y"
+  echo "$(((100 + $1 + $3 / 2 + 7) / 15)) $(((10 + $2 + $4 / 2 + 7) / 15))"
+}
+TEAM_BOX=($(centre 3480 720 495 375))       # txtUvod
+OK_BUTTON=($(centre 4080 720 615 375))      # cmdUvod
+START_BUTTON=($(centre 3480 4680 1695 495)) # cmdVstup, "Spustit test"
+NEXT_BUTTON=($(centre 6600 4560 1455 615))  # cmdOK(k), "Dále >", the same on every stage
+HINT_BUTTON=($(centre 240 4320 1455 615))   # cmdHelp(k), stages 0, 1, 2 and 4
+HINT_BUTTON_3=($(centre 120 4440 1455 615)) # cmdHelp(3)
+BURN_BUTTON=($(centre 3120 3840 3135 1095)) # cmdKonec, "Spálit zprávu"
+# The answer box txtText(k) of each stage k, "x y" each.
+ANSWER_BOXES=("$(centre 4320 2280 1215 360)" "$(centre 4320 2280 1575 360)" "$(centre 4320 2280 495 360)"
+              "$(centre 3960 4440 1575 360)" "$(centre 3960 2280 1215 360)" "$(centre 4080 4440 1215 360)"
+              "$(centre 3240 4800 1695 360)")
+# The answers of stages 0 to 6.
+ANSWERS=("sněžka" "vedle" "29" "dvoračky" "fernetka" "34512" "mrpsj")

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Makes the Windows program, dist/silvestrovska-hra.exe: one self-contained
+# file for 64-bit Windows 10 and 11, cross-built here with mingw-w64.
+#
+# On a fresh Debian 12 machine it installs what it needs, builds a static Qt
+# from Debian's own qt6-base source once into a cache folder outside the tree
+# (about 20 minutes on two cores; reused while the Qt version and the
+# configure line stay the same), then builds the game against it and checks
+# that the .exe imports nothing that Windows does not ship.
+#
+#   bash scripts/windows.sh           # the .exe
+#   bash scripts/windows.sh --tests   # also the Windows helpers the tests need
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cache="${SILVESTROVSKA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/silvestrovska-hra}"
+toolchain="$root/packaging/windows/mingw-w64-x86_64.cmake"
+build="$root/build-windows"
+started=$SECONDS
+
+step() { echo "== $* ($((SECONDS - started)) s)"; }
+
+as_root() {
+  if [[ "$(id -u)" -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# -- Packages ---------------------------------------------------------------
+# The cross compilers, Debian's Qt host tools (moc, rcc, uic of the same Qt
+# version, which the cross build runs here), the Liberation faces built into
+# the program, and dpkg-dev for apt-get source.
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
+          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          fonts-liberation qt6-translations-l10n dpkg-dev xz-utils)
+if [[ "${1:-}" == "--tests" ]]; then
+  # wine with its own fonts (the message box's face), in a private X server
+  # under openbox, driven by xdotool and looked at with ImageMagick.
+  packages+=(wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick)
+fi
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  step "Installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# -- Static Qt for Windows --------------------------------------------------
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
+qt_version="${qt_version%%+*}"           # 6.4.2+dfsg-10 -> 6.4.2
+qt_version="${qt_version#*:}"
+
+# The configure line, one reason a line:
+qt_configure=(
+  -release -static -static-runtime   # one .exe: Qt and the C/C++ runtimes linked in
+  -xplatform win32-g++               # the target is Windows with MinGW
+  -qt-host-path /usr                 # moc, rcc and uic from Debian's qt6-base-dev-tools
+  -nomake examples -nomake tests
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype  # bundled, no DLLs
+  -no-zstd                           # Debian's patch would want a shared libzstd
+  -no-icu -no-dbus -no-opengl -no-feature-vulkan  # not used by the game
+  -no-feature-network -no-feature-sql -no-feature-printsupport
+  -no-feature-xml -no-feature-concurrent
+  -no-feature-tabletevent            # Debian's source has no wintab headers
+  -- -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+)
+qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]} | $(sha256sum "$toolchain" | cut -c1-16)"
+qt_id="$(printf '%s' "$qt_stamp_text" | sha256sum | cut -c1-12)"
+qt_prefix="$cache/qt-$qt_version-win64-static-$qt_id"
+
+if [[ "$(cat "$qt_prefix/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" ]]; then
+  # Debian's qt6-base source needs deb-src entries, which a fresh machine lacks.
+  if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 || \
+     [[ -z "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -F '.dsc')" ]]; then
+    step "Adding Debian's source archive to apt"
+    as_root tee /etc/apt/sources.list.d/silvestrovska-hra-src.sources >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  fi
+  work="$cache/qt-work-$qt_id"
+  rm -rf "$work" "$qt_prefix"
+  mkdir -p "$work/src"
+  step "Fetching Debian's qt6-base $qt_version source"
+  (cd "$work/src" && apt-get source -qq qt6-base >/dev/null 2>&1)
+  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
+  [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
+
+  step "Configuring the static Qt for Windows"
+  mkdir -p "$work/build"
+  (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" >"$work/configure.log" 2>&1) \
+    || { tail -40 "$work/configure.log" >&2; exit 1; }
+  step "Building the static Qt for Windows (the long step: about 20 minutes the first time)"
+  cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+    || { tail -60 "$work/build.log" >&2; exit 1; }
+  cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -20 "$work/install.log" >&2; exit 1; }
+  printf '%s' "$qt_stamp_text" >"$qt_prefix/stamp.txt"
+  rm -rf "$work"
+  step "Static Qt ready in $qt_prefix ($(du -sh "$qt_prefix" | cut -f1))"
+else
+  step "Static Qt for Windows: cached in $qt_prefix"
+fi
+
+# -- The game ----------------------------------------------------------------
+step "Building the game for Windows"
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
+targets=(silvestrovska-hra)
+if [[ "${1:-}" == "--tests" ]]; then targets+=(windows-tests); fi
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+
+mkdir -p "$root/dist"
+exe="$root/dist/silvestrovska-hra.exe"
+x86_64-w64-mingw32-strip -o "$exe" "$build/silvestrovska-hra.exe"
+
+# Self-contained: every DLL it imports is part of Windows itself.
+windows_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winmm|ws2_32|imm32|uxtheme|dwmapi|version|netapi32|userenv|shlwapi|shcore|setupapi|wtsapi32|d3d9|d3d11|d2d1|dwrite|dxgi|authz|mpr|msvcrt|ucrtbase|api-ms-win-.*)\.dll$'
+imports="$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print $3}' | sort -u)"
+foreign="$(grep -viE "$windows_dlls" <<<"$imports" || true)"
+if [[ -n "$foreign" ]]; then
+  echo "FAIL: $exe imports DLLs that Windows does not ship:" >&2
+  echo "$foreign" >&2
+  exit 1
+fi
+step "Done: $exe ($(du -h "$exe" | cut -f1)), imports only Windows' own DLLs: $(echo $imports)"

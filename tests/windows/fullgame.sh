@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows program under wine, played as a player would from sign-in to its
+# end: a wrong team number first (the message box "Skrbenice", dismissed),
+# then 3; all seven answers typed, Czech letters included; one real hint
+# countdown on stage 3; "Spálit zprávu", and exit status 0. Every point is
+# found from the window's real place. Screenshots are kept in $SHOTS if set.
+# Usage: fullgame.sh GAME.exe TYPETEXT.exe
+source "$(dirname "$0")/../e2e/lib.sh" "$1"
+TYPETEXT="$2"
+start_x
+start_game
+
+shot() {
+  if [[ -n "${SHOTS:-}" ]]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi
+}
+# Types through Windows' own Unicode key events: xdotool's key remapping
+# loses Czech letters in wine.
+type_text() {
+  wine "$TYPETEXT" "$1" || fail "could not type $1"
+  sleep 0.3
+}
+panel_click() { click_at $((PANEL_X + $1)) $((PANEL_Y + $2)); }
+
+# Intro: the prompt, the focus in the empty box.
+expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
+shot windows-01-intro
+type_text 9
+xdotool key Return # the first keystroke moved the focus to "OK"
+wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box for team 9"
+box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+shot windows-02-wrong-number
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"' || fail "the message box stayed"
+expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25 # no greeting
+
+# Correct the number: delete the 9 (which moves the focus on), then type 3.
+panel_click "${TEAM_BOX[@]}"
+xdotool key End BackSpace
+panel_click "${TEAM_BOX[@]}"
+type_text 3
+panel_click "${OK_BUTTON[@]}"
+expect_ink $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25 # the greeting
+shot windows-03-greeted
+
+panel_click "${START_BUTTON[@]}"
+for stage in 0 1 2 3 4 5 6; do
+  read -r x y <<<"${ANSWER_BOXES[$stage]}"
+  panel_click "$x" "$y"
+  if ((stage == 3)); then
+    # One real countdown: the hint picture appears beside the riddle after 30 s.
+    expect_blank $((PANEL_X + 390)) $((PANEL_Y + 20)) 120 140
+    panel_click "${HINT_BUTTON_3[@]}"
+    sleep 29
+    expect_ink $((PANEL_X + 390)) $((PANEL_Y + 20)) 120 140
+    shot windows-04-stage3-hint
+    panel_click "$x" "$y"
+  fi
+  type_text "${ANSWERS[$stage]}"
+  panel_click "${NEXT_BUTTON[@]}"
+done
+expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57 # the coordinates
+shot windows-05-closing
+
+panel_click "${BURN_BUTTON[@]}"
+wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box on burning"
+box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+kill -0 "$GAME_PID" || fail "the game ended before its message was closed"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+expect_exit_0
+echo "PASS"
