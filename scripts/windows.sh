@@ -14,7 +14,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cache="${SILVESTROVSKA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/silvestrovska-hra}"
+cache="${SILVESTROVSKA_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/silvestrovska-hra}"
 toolchain="$root/packaging/windows/mingw-w64-x86_64.cmake"
 build="$root/build-windows"
 started=$SECONDS
