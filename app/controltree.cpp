@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/controltree.h"
 
 #include "app/formdescription.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/formdescription.h"
 
 namespace app {

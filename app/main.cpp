@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the window is built and loaded while still invisible, then shown.
 #include "app/form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The team's sign-in on the intro panel.
 #include "app/form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Measures what a player would see of a program on the X display, for the
  * benchmarks. Two commands:
  *

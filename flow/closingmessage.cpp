@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/closingmessage.h"
 
 #include "platform/messagedialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/hintcountdown.h"
 
 #include "flow/stagetable.h"

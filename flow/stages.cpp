@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/stages.h"
 
 #include "flow/stagetable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/stagetable.h"
 
 #include "platform/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/focus.h"
 
 #include "platform/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/windowplace.h"
 
 #include <QEvent>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays one game in a private X server under openbox and saves a screenshot of
 # every screen the players meet into the folder given (default: screenshots/).
 # Takes about a minute: it waits for one real hint countdown on stage 3.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs whatever is missing on Debian 12, then configures and builds the
 # game in build/. With --tests it also installs what the tests need, with
 # --bench what the tests and the benchmarks need.
@@ -10,7 +11,7 @@ packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-lib
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--bench" ]]; then
   # A real X server, a window manager and the tools that drive and look at
   # the real program; the checkers of the desktop package; its .deb builder.
-  packages+=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file)
+  packages+=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file lintian man-db)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(libx11-dev libxtst-dev bc) # for bench/xprobe and the figures

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up what is missing, builds, and runs every test: the unit and widget
 # tests, the real program under Xvfb and openbox, the desktop package, the
 # random play again in a build with AddressSanitizer and UBSan, and the Windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baseline of the benchmarks: a minimal Qt Widgets window with a text box
 // and a button, as small as a Qt program with a window gets.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the pictures and the icon anew into resources/: builds and runs the
 # drawing program, then encodes the pictures as baseline JPEG with ImageMagick,
 # full-resolution colour for Image1 to Image3 and 4:2:0 for Image4.

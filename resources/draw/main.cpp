@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the game's pictures (as lossless PNG, which draw.sh encodes as JPEG)
 // and its icon into the folder given on the command line. Its output is
 // committed; building the game does not run it.

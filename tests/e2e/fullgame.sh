@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program from sign-in to its end: all seven answers typed (one in
 # capitals), the closing panel, "Spálit zprávu", its message closed with Enter,
 # and the program ends with exit status 0.

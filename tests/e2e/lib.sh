@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the tests of the real program: a private X server with openbox,
 # the game started in it, helpers to look at and drive its window, and a
 # clean-up of every process started here, however the test ends.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program: sign in as team 3 by keyboard, see the greeting, start the
 # test, then close the window from its title bar: exit status 0, no message.
 # Then a new start, closed from the intro panel.

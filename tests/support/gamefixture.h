@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The game window as the program starts it, on Qt's offscreen platform, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the typed team number and writing it back into the greeting.
 // Guards: blanks skipped anywhere, "." the only decimal point, reading stops
 // at the first character that cannot continue, and no input, however odd or

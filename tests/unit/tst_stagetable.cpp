@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The answer check without any widget: for each stage, which texts of the
 // answer box enable Next. Capitals do not matter where the stage lower-cases;
 // accents, blanks and every other character always do.

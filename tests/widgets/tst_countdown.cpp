@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hint countdown with its ticks delivered directly: the box is locked from
 // the first tick to the thirtieth, the bar shows the count, the thirtieth tick
 // reveals the hint of the stage that is current then. A team that moves on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a label lays its text out: broken at blanks to fit its width, every
 // blank kept, each line aligned on its own, the blanks the text ends with
 // counted when it is centred or right-aligned, the blank at a break not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real message box: modal, the critical-stop icon, one OK button, the
 // application's title, and every way of closing it returns to the caller.
 #include "platform/messagedialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built-in pictures and icon: each decodes at its listed size from a
 // baseline JPEG, the icon holds its three images, and on the window each
 // view stands unscaled at its place, Image3 hidden until its hint and beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play: thousands of seeded, reproducible player actions on the real
 // widgets (typing Czech letters and capitals, deleting, long pastes, clicks on
 // whatever button is there, Tab, Enter, timer ticks, and right answers mixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and the team's sign-in on the real widgets: what the players meet
 // first, the greeting for a number strictly between 0 and 5 (fractions too),
 // the message box for anything else, and "Spustit test".

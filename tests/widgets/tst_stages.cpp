@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven stages on the real widgets: Next is enabled exactly while the box
 // holds its stage's answer, Next moves on with the focus in the next box and
 // intStage one higher, and the last Next opens the closing panel.

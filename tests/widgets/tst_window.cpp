@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as built from its description: all 57 controls, arrays that hold
 // exactly their listed indexes, places in twips, stacking, the tab chain, the
 // faces the texts really get, and every text fitting its box.
