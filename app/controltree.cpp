@@ -72,8 +72,8 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         return button;
     }
     case ControlKind::Picture: {
+        // Its picture comes later, from showPictures.
         auto *picture = new QLabel(container);
-        picture->setPixmap(resources::picture(QString::fromLatin1(d.name)));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setAccessibleName(resources::pictureDescription(QString::fromLatin1(d.name)));
         return picture;
@@ -137,6 +137,16 @@ ControlTree buildControls(QWidget *window)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     return tree;
+}
+
+void showPictures(QWidget *window)
+{
+    for (const ControlDescription &d : controlDescriptions()) {
+        if (d.kind != ControlKind::Picture)
+            continue;
+        if (auto *view = window->findChild<QLabel *>(controlName(d.name, d.index)))
+            view->setPixmap(resources::picture(QString::fromLatin1(d.name)));
+    }
 }
 
 } // namespace app

@@ -46,4 +46,7 @@ QString controlName(const char *name, int index);
 // container before its contents, stacked and in tab order as described.
 ControlTree buildControls(QWidget *window);
 
+// Gives every picture view of the window built by buildControls its picture.
+void showPictures(QWidget *window);
+
 } // namespace app

@@ -52,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void connectEvents();
@@ -67,4 +68,5 @@ private:
     flow::HintCountdown m_countdown;
     flow::ClosingMessage m_closing;
     int m_controlCount = 0;
+    bool m_picturesShown = false;
 };

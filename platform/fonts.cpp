@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace platform {
 
@@ -17,7 +18,12 @@ void loadBuiltInFonts()
 {
     for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                              ":/fonts/LiberationMono-Bold.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+        // The faces are stored uncompressed: Qt reads them in place, no copy.
+        const QResource face(QString::fromLatin1(file));
+        const QByteArray data = face.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), int(face.size()))
+            : face.uncompressedData();
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
             qWarning("could not load the built-in font %s", file);
     }
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "resources/pictures.h"
 
+#include <QImageReader>
+
 namespace resources {
 
 QPixmap picture(const QString &viewName)
 {
-    return QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(viewName));
+    return QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(viewName), "jpg");
 }
 
 QString pictureDescription(const QString &viewName)
@@ -24,8 +26,13 @@ QString pictureDescription(const QString &viewName)
 QIcon windowIcon()
 {
     QIcon icon;
-    for (int size : {48, 32, 16})
-        icon.addFile(QStringLiteral(":/icons/window-%1.png").arg(size), QSize(size, size));
+    for (int size : {48, 32, 16}) {
+        // Naming the format spares Qt from trying every image plugin on the
+        // file, which would load them all before the window first shows.
+        QImageReader reader(QStringLiteral(":/icons/window-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

@@ -41,6 +41,9 @@ public:
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the game window did not become active");
+        // The program decodes its pictures just after its first paint.
+        if (!QTest::qWaitFor([this] { return !window->Image1->pixmap().isNull(); }))
+            qWarning("the game window did not get its pictures");
     }
 
     Form1 &w() { return *window; }
