@@ -15,6 +15,11 @@ NEXT=($((PANEL_X + 488)) $((PANEL_Y + 324)))
 HINT=($((PANEL_X + 64)) $((PANEL_Y + 308)))
 
 shot 01-intro
+# Qt's own menu of the text box, in Czech.
+client_geometry
+xdotool mousemove $((CX + TEAM_BOX[0])) $((CY + TEAM_BOX[1])) click 3
+shot 01-context-menu
+xdotool key Escape
 xdotool type 7
 xdotool key Return
 shot 02-message-wrong-number
@@ -30,12 +35,17 @@ click_at $((PANEL_X + 328)) $((PANEL_Y + 164))
 stage=0
 for answer in "sněžka" "vedle" "29" "dvoračky" "fernetka" "34512" "mrpsj"; do
   if ((stage == 3)); then
-    click_at $((PANEL_X + 56)) $((PANEL_Y + 316))
-    sleep 3.3
+    # Half the answer, the hint button, and back into the box: the countdown
+    # locks the box with the focus in it, and typing goes on there afterwards.
+    xdotool type --delay 40 "dvo"
+    click_at "${HINT_BUTTON_3[@]}"
+    read -r x y <<<"${ANSWER_BOXES[3]}"
+    click_at "$x" "$y"
+    sleep 3
     shot 07-stage3-countdown
     sleep 28
     shot 08-stage3-hint
-    click_at $((PANEL_X + 300)) $((PANEL_Y + 308))
+    answer="račky"
   fi
   xdotool type --delay 40 "$answer"
   shot "stage$stage-answered"

@@ -20,7 +20,6 @@ type_text() {
   wine "$TYPETEXT" "$1" || fail "could not type $1"
   sleep 0.3
 }
-panel_click() { click_at $((PANEL_X + $1)) $((PANEL_Y + $2)); }
 
 # Intro: the prompt, the focus in the empty box.
 expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
@@ -36,34 +35,34 @@ wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"' || fail 
 expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25 # no greeting
 
 # Correct the number: delete the 9 (which moves the focus on), then type 3.
-panel_click "${TEAM_BOX[@]}"
+click_at "${TEAM_BOX[@]}"
 xdotool key End BackSpace
-panel_click "${TEAM_BOX[@]}"
+click_at "${TEAM_BOX[@]}"
 type_text 3
-panel_click "${OK_BUTTON[@]}"
+click_at "${OK_BUTTON[@]}"
 expect_ink $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25 # the greeting
 shot windows-03-greeted
 
-panel_click "${START_BUTTON[@]}"
+click_at "${START_BUTTON[@]}"
 for stage in 0 1 2 3 4 5 6; do
   read -r x y <<<"${ANSWER_BOXES[$stage]}"
-  panel_click "$x" "$y"
+  click_at "$x" "$y"
   if ((stage == 3)); then
     # One real countdown: the hint picture appears beside the riddle after 30 s.
     expect_blank $((PANEL_X + 390)) $((PANEL_Y + 20)) 120 140
-    panel_click "${HINT_BUTTON_3[@]}"
+    click_at "${HINT_BUTTON_3[@]}"
     sleep 29
     expect_ink $((PANEL_X + 390)) $((PANEL_Y + 20)) 120 140
     shot windows-04-stage3-hint
-    panel_click "$x" "$y"
+    click_at "$x" "$y"
   fi
   type_text "${ANSWERS[$stage]}"
-  panel_click "${NEXT_BUTTON[@]}"
+  click_at "${NEXT_BUTTON[@]}"
 done
 expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57 # the coordinates
 shot windows-05-closing
 
-panel_click "${BURN_BUTTON[@]}"
+click_at "${BURN_BUTTON[@]}"
 wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box on burning"
 box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
 kill -0 "$GAME_PID" || fail "the game ended before its message was closed"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program: a hint countdown never moves the keyboard focus. With the
+# focus in a half-typed answer box, the first tick locks the box; Enter and
+# Space pressed during the lock press nothing (the hint still comes 30 s after
+# its button, not later), and once the hint shows, typing goes on in the box
+# where it stopped: the rest of the answer enables "Dále >".
+source "$(dirname "$0")/lib.sh"
+start_x
+start_game
+
+xdotool type --delay 50 3
+xdotool key Return
+sleep 0.3
+click_at "${START_BUTTON[@]}"
+read -r box_x box_y <<<"${ANSWER_BOXES[0]}"
+click_at "$box_x" "$box_y"
+xdotool type --delay 50 "sně"
+
+click_at "${HINT_BUTTON[@]}"
+pressed=$(date +%s%N)
+# Back into the box before the first tick, as a player who keeps typing would.
+click_at "$box_x" "$box_y"
+sleep 2
+xdotool key Return space Return
+ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
+
+# The hint label "m n.m." left of the box.
+hint=($((PANEL_X + 224)) $((PANEL_Y + 152)) 57 25)
+sleep 25
+expect_blank "${hint[@]}"
+until share="$(ink "${hint[@]}")"; ((share > 20)); do
+  (($(ms_since_press) < 31500)) || fail "no hint 31.5 s after its button: a key restarted the countdown"
+  sleep 0.1
+done
+echo "hint after $(ms_since_press) ms"
+
+# No click: the keystrokes go on in the box, after "sně".
+xdotool type --delay 50 "žka"
+sleep 0.3
+click_at "${NEXT_BUTTON[@]}"
+expect_ink $((PANEL_X + 216)) $((PANEL_Y + 152)) 65 25 # stage 1's riddle "BANG!"
+click_close_box
+expect_exit_0
+echo "PASS"
