@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/form1.h"
 
-#include "app/controltree.h"
+#include "app/controlbuilder.h"
 #include "app/formdescription.h"
 #include "flow/stagetable.h"
-#include "platform/failure.h"
+#include "platform/controltree.h"
 #include "platform/fonts.h"
 #include "platform/windowplace.h"
 #include "platform/twips.h"
@@ -26,9 +26,7 @@ constexpr int panelLeftTwips = 100;
 constexpr int panelTopTwips = 10;
 } // namespace
 
-Form1::Form1(platform::MessageDialog &messages)
-    : m_messages(messages), m_stages(*this, intStage), m_countdown(*this, intStage, intTick),
-      m_closing(messages, *this)
+Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
 {
     // The window's own settings
     const app::WindowDescription &window = app::windowDescription();
@@ -38,29 +36,11 @@ Form1::Form1(platform::MessageDialog &messages)
     setFont(platform::windowFont());
     resize(platform::twipsToPixels(window.clientWidth), platform::twipsToPixels(window.clientHeight));
 
-    // The controls, from the window's description
-    const app::ControlTree tree = app::buildControls(this);
+    // The controls, from the window's description, each bound to its member
+    const platform::ControlTree tree = app::buildControls(this);
     m_controlCount = tree.size() - 1;
-    fraTest = tree.array<QGroupBox>(QStringLiteral("fraTest"));
-    txtText = tree.array<QLineEdit>(QStringLiteral("txtText"));
-    cmdOK = tree.array<QPushButton>(QStringLiteral("cmdOK"));
-    cmdHelp = tree.array<QPushButton>(QStringLiteral("cmdHelp"));
-    lblHelp = tree.array<QLabel>(QStringLiteral("lblHelp"));
-    lblText = tree.array<QLabel>(QStringLiteral("lblText"));
-    lblUvod = tree.array<QLabel>(QStringLiteral("lblUvod"));
-    lblZaver = tree.array<QLabel>(QStringLiteral("lblZaver"));
-    fraUvod = tree.single<QGroupBox>(QStringLiteral("fraUvod"));
-    txtUvod = tree.single<QLineEdit>(QStringLiteral("txtUvod"));
-    cmdUvod = tree.single<QPushButton>(QStringLiteral("cmdUvod"));
-    cmdVstup = tree.single<QPushButton>(QStringLiteral("cmdVstup"));
-    fraZaver = tree.single<QGroupBox>(QStringLiteral("fraZaver"));
-    cmdKonec = tree.single<QPushButton>(QStringLiteral("cmdKonec"));
-    Image1 = tree.single<QLabel>(QStringLiteral("Image1"));
-    Image2 = tree.single<QLabel>(QStringLiteral("Image2"));
-    Image3 = tree.single<QLabel>(QStringLiteral("Image3"));
-    Image4 = tree.single<QLabel>(QStringLiteral("Image4"));
-    prg1 = tree.single<QProgressBar>(QStringLiteral("prg1"));
-    Timer1 = tree.single<QTimer>(QStringLiteral("Timer1"));
+    bindStageControls(tree);
+    bindFormControls(tree);
 
     // What a screen reader says of the boxes
     lblUvod(3)->setBuddy(txtUvod);
@@ -68,34 +48,23 @@ Form1::Form1(platform::MessageDialog &messages)
     for (qint16 k : txtText.indexes())
         txtText(k)->setAccessibleName(QStringLiteral("Odpověď na hádanku %1").arg(k + 1));
 
-    connectEvents();
-    platform::runHandler("Form_Load", [this] { Form_Load(); });
+    // The events, Load last: it runs before the window first shows.
+    connectEvents(tree);
 }
 
-void Form1::connectEvents()
+void Form1::bindFormControls(const platform::ControlTree &tree)
 {
-    connect(txtUvod, &QLineEdit::textChanged, this,
-            [this] { platform::runHandler("txtUvod_Change", [this] { txtUvod_Change(); }); });
-    connect(cmdUvod, &QPushButton::clicked, this,
-            [this] { platform::runHandler("cmdUvod_Click", [this] { cmdUvod_Click(); }); });
-    connect(cmdVstup, &QPushButton::clicked, this,
-            [this] { platform::runHandler("cmdVstup_Click", [this] { cmdVstup_Click(); }); });
-    for (qint16 k : txtText.indexes()) {
-        connect(txtText(k), &QLineEdit::textChanged, this,
-                [this, k] { platform::runHandler("txtText_Change", [this, k] { m_stages.txtText_Change(k); }); });
-    }
-    for (qint16 k : cmdOK.indexes()) {
-        connect(cmdOK(k), &QPushButton::clicked, this,
-                [this, k] { platform::runHandler("cmdOK_Click", [this, k] { m_stages.cmdOK_Click(k); }); });
-    }
-    for (qint16 k : cmdHelp.indexes()) {
-        connect(cmdHelp(k), &QPushButton::clicked, this,
-                [this, k] { platform::runHandler("cmdHelp_Click", [this, k] { m_countdown.cmdHelp_Click(k); }); });
-    }
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { platform::runHandler("Timer1_Timer", [this] { m_countdown.Timer1_Timer(); }); });
-    connect(cmdKonec, &QPushButton::clicked, this,
-            [this] { platform::runHandler("cmdKonec_Click", [this] { m_closing.cmdKonec_Click(); }); });
+    tree.bind(u"fraUvod", fraUvod);
+    tree.bind(u"txtUvod", txtUvod);
+    tree.bind(u"cmdUvod", cmdUvod);
+    tree.bind(u"cmdVstup", cmdVstup);
+    tree.bind(u"lblUvod", lblUvod);
+    tree.bind(u"lblText", lblText);
+    tree.bind(u"Image1", Image1);
+    tree.bind(u"Image2", Image2);
+    tree.bind(u"Image4", Image4);
+    tree.bind(u"cmdKonec", cmdKonec);
+    tree.bind(u"lblZaver", lblZaver);
 }
 
 void Form1::Form_Load()

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "flow/closingmessage.h"
-#include "flow/hintcountdown.h"
 #include "flow/stagecontrols.h"
-#include "flow/stages.h"
 #include "platform/controlarray.h"
 
 #include <QWidget>
@@ -15,11 +12,14 @@ class QLineEdit;
 class QPushButton;
 
 namespace platform {
+class ControlTree;
 class MessageDialog;
 }
 
 // The game's one window: its controls, its two counters and its handlers.
-// The controls are public, named and indexed as the window describes them.
+// The controls are public, named and indexed as the window describes them:
+// those that the stages, the hint countdown and the closing message act on
+// come from flow::StageControls, all the others are declared here.
 class Form1 final : public QWidget, public flow::StageControls {
 public:
     // `messages` shows the message boxes; it must outlive the window.
@@ -30,20 +30,19 @@ public:
     // Index of the current stage, 0 to 6; it stays 6 on the closing panel.
     qint16 intStage = 0;
 
-    // Intro panel
+    // Intro panel: what the sign-in acts on
     QGroupBox *fraUvod = nullptr;
     QLineEdit *txtUvod = nullptr;
     QPushButton *cmdUvod = nullptr;
     QPushButton *cmdVstup = nullptr;
     platform::ControlArray<QLabel> lblUvod;
 
-    // Riddles and pictures on the stage panels (the rest is in StageControls)
+    // What no handler changes: the riddles, the other pictures, the closing
+    // panel's texts and its button
     platform::ControlArray<QLabel> lblText;
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Image4 = nullptr;
-
-    // Closing panel
     QPushButton *cmdKonec = nullptr;
     platform::ControlArray<QLabel> lblZaver;
 
@@ -55,7 +54,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void connectEvents();
+    void bindFormControls(const platform::ControlTree &tree);
+    void connectEvents(const platform::ControlTree &tree);
 
     // Start-up and the sign-in
     void Form_Load();
@@ -64,9 +64,6 @@ private:
     void cmdVstup_Click();
 
     platform::MessageDialog &m_messages;
-    flow::Stages m_stages;
-    flow::HintCountdown m_countdown;
-    flow::ClosingMessage m_closing;
     int m_controlCount = 0;
     bool m_picturesShown = false;
 };

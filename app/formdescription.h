@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/controltree.h"
+
+#include <QStringView>
+
 #include <span>
 
 // The static description of the game window: its own settings and the tree
@@ -16,23 +20,23 @@ struct FontDescription {
     double points;
 };
 
-// The fonts the controls are described with: all bold, Central European.
-inline constexpr FontDescription windowsFont{nullptr, 0};
+// The fonts the controls are described with: all bold, Central European;
+// inheritedFont is none of its own, so the control has the window's font.
+inline constexpr FontDescription inheritedFont{nullptr, 0};
 inline constexpr FontDescription sans12{"MS Sans Serif", 12};
 inline constexpr FontDescription sans975{"MS Sans Serif", 9.75};
 inline constexpr FontDescription arial1425{"Arial", 14.25};
 inline constexpr FontDescription courier2025{"Courier New", 20.25};
 
-// The index of a control that is not an element of a control array.
-inline constexpr int notAnArray = -1;
+using platform::notAnArray;
 // The tab index of a control that has none (the timer and the pictures).
 inline constexpr int noTabIndex = -1;
 
 struct ControlDescription {
-    const char *name;
-    int index;
+    QStringView name;
+    int index; // notAnArray for a single control
     ControlKind kind;
-    const char *container; // "Form1" for the window itself
+    QStringView container; // "Form1" for the window itself
     int containerIndex;
     int left, top, width, height;
     int tabIndex;

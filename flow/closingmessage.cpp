@@ -7,11 +7,11 @@
 
 namespace flow {
 
-void ClosingMessage::cmdKonec_Click()
+void cmdKonec_Click(platform::MessageDialog &messages, QWidget &window)
 {
-    m_messages.showCritical(&m_window, QStringLiteral("Už hořím..."));
+    messages.showCritical(&window, QStringLiteral("Už hořím..."));
     // Unloading the only window ends the program, however the box was closed.
-    m_window.close();
+    window.close();
 }
 
 } // namespace flow

@@ -9,16 +9,8 @@ class MessageDialog;
 
 namespace flow {
 
-// "Spálit zprávu": the players read the last message, then the program ends.
-class ClosingMessage {
-public:
-    ClosingMessage(platform::MessageDialog &messages, QWidget &window) : m_messages(messages), m_window(window) {}
-
-    void cmdKonec_Click();
-
-private:
-    platform::MessageDialog &m_messages;
-    QWidget &m_window;
-};
+// "Spálit zprávu": the players read the last message, then the window, the
+// program's only one, is unloaded and the program ends. Reads no counter.
+void cmdKonec_Click(platform::MessageDialog &messages, QWidget &window);
 
 } // namespace flow

@@ -13,43 +13,47 @@
 
 namespace flow {
 
-void HintCountdown::cmdHelp_Click(qint16)
-{
-    m_intTick = 0;
-    // Starting a running timer again restarts its period, so the hint comes
-    // exactly 30 seconds after the last press.
-    c.Timer1->start();
-}
+namespace {
 
-void HintCountdown::Timer1_Timer()
-{
-    const qint16 stage = m_intStage;
-    m_intTick = platform::add16(m_intTick, 1);
-    // Locking keeps the focus where the player had it: no tick moves it.
-    platform::setLocked(c.txtText(stage), true);
-    c.prg1->setValue(m_intTick);
-    if (m_intTick == ticks) {
-        c.Timer1->stop();
-        revealHint(stage);
-        // Whatever stage the countdown ends on, its box is unlocked again, so
-        // a team that moved on during a countdown can still finish the game.
-        platform::setLocked(c.txtText(stage), false);
-        if (c.cmdHelp.contains(stage))
-            platform::setLocked(c.cmdHelp(stage), true);
-    }
-}
-
-void HintCountdown::revealHint(qint16 stage)
+void revealHint(const StageControls &controls, qint16 stage)
 {
     switch (stageAt(stage).hint) {
     case HintKind::Picture:
-        c.Image3->setVisible(true);
+        controls.Image3->setVisible(true);
         break;
     case HintKind::Label:
-        c.lblHelp(stage)->setVisible(true);
+        controls.lblHelp(stage)->setVisible(true);
         break;
     case HintKind::None:
         break;
+    }
+}
+
+} // namespace
+
+void cmdHelp_Click(const StageControls &controls, qint16, qint16 &intTick)
+{
+    intTick = 0;
+    // Starting a running timer again restarts its period, so the hint comes
+    // exactly 30 seconds after the last press.
+    controls.Timer1->start();
+}
+
+void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTick)
+{
+    const qint16 stage = intStage;
+    intTick = platform::add16(intTick, 1);
+    // Locking keeps the focus where the player had it: no tick moves it.
+    platform::setLocked(controls.txtText(stage), true);
+    controls.prg1->setValue(intTick);
+    if (intTick == hintTicks) {
+        controls.Timer1->stop();
+        revealHint(controls, stage);
+        // Whatever stage the countdown ends on, its box is unlocked again, so
+        // a team that moved on during a countdown can still finish the game.
+        platform::setLocked(controls.txtText(stage), false);
+        if (controls.cmdHelp.contains(stage))
+            platform::setLocked(controls.cmdHelp(stage), true);
     }
 }
 

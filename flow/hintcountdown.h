@@ -3,30 +3,17 @@
 
 #include "flow/stagecontrols.h"
 
-namespace flow {
-
 // The hint countdown: 30 one-second ticks on the progress bar, during which
 // the current stage's answer box is locked; the last tick shows the hint.
-class HintCountdown {
-public:
-    static constexpr qint16 ticks = 30;
+namespace flow {
 
-    HintCountdown(StageControls &controls, qint16 &intStage, qint16 &intTick)
-        : c(controls), m_intStage(intStage), m_intTick(intTick)
-    {
-    }
+inline constexpr qint16 hintTicks = 30;
 
-    // Starts the count over; the index is not read: every tick serves the
-    // stage that is current at that tick.
-    void cmdHelp_Click(qint16 k);
-    void Timer1_Timer();
+// Starts the count over: sets intTick to 0 and starts the timer. The index is
+// not read: every tick serves the stage that is current at that tick.
+void cmdHelp_Click(const StageControls &controls, qint16 k, qint16 &intTick);
 
-private:
-    void revealHint(qint16 stage);
-
-    StageControls &c;
-    qint16 &m_intStage;
-    qint16 &m_intTick;
-};
+// One tick: reads the current stage, raises intTick by one.
+void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTick);
 
 } // namespace flow

@@ -10,20 +10,29 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
+namespace platform {
+class ControlTree;
+}
+
 namespace flow {
 
-// The controls of the game window that the stages, the hint countdown and
-// the closing message act on. The window owns them.
+// The controls that the handlers of flow/ act on live here: the stage panels
+// and what the stages, the hint countdown and the closing message show, hide,
+// lock, read or set. The game window holds them as its own; every other
+// control of the window lives in the window itself.
 struct StageControls {
-    platform::ControlArray<QGroupBox> fraTest{QStringLiteral("fraTest")};
-    platform::ControlArray<QLineEdit> txtText{QStringLiteral("txtText")};
-    platform::ControlArray<QPushButton> cmdOK{QStringLiteral("cmdOK")};
-    platform::ControlArray<QPushButton> cmdHelp{QStringLiteral("cmdHelp")};
-    platform::ControlArray<QLabel> lblHelp{QStringLiteral("lblHelp")};
+    platform::ControlArray<QGroupBox> fraTest;
+    platform::ControlArray<QLineEdit> txtText;
+    platform::ControlArray<QPushButton> cmdOK;
+    platform::ControlArray<QPushButton> cmdHelp;
+    platform::ControlArray<QLabel> lblHelp;
     QLabel *Image3 = nullptr;
     QGroupBox *fraZaver = nullptr;
     QProgressBar *prg1 = nullptr;
     QTimer *Timer1 = nullptr;
+
+    // Binds each of them to its control in the window's description.
+    void bindStageControls(const platform::ControlTree &tree);
 };
 
 } // namespace flow

@@ -11,25 +11,25 @@
 
 namespace flow {
 
-void Stages::txtText_Change(qint16 k)
+void txtText_Change(const StageControls &controls, qint16 k)
 {
-    c.cmdOK(k)->setEnabled(false);
+    controls.cmdOK(k)->setEnabled(false);
     // The row is the box's own, whatever stage is current.
-    if (answerMatches(stageAt(k), c.txtText(k)->text()))
-        c.cmdOK(k)->setEnabled(true);
+    if (answerMatches(stageAt(k), controls.txtText(k)->text()))
+        controls.cmdOK(k)->setEnabled(true);
 }
 
-void Stages::cmdOK_Click(qint16 k)
+void cmdOK_Click(const StageControls &controls, qint16 k, qint16 &intStage)
 {
     if (k < lastStage) {
         const qint16 next = platform::add16(k, 1);
-        c.fraTest(k)->setVisible(false);
-        c.fraTest(next)->setVisible(true);
-        platform::giveFocus(c.txtText(next));
-        m_intStage = platform::add16(m_intStage, 1);
+        controls.fraTest(k)->setVisible(false);
+        controls.fraTest(next)->setVisible(true);
+        platform::giveFocus(controls.txtText(next));
+        intStage = platform::add16(intStage, 1);
     } else {
-        c.fraTest(lastStage)->setVisible(false);
-        c.fraZaver->setVisible(true);
+        controls.fraTest(lastStage)->setVisible(false);
+        controls.fraZaver->setVisible(true);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 
+#include <iterator>
+
 namespace flow {
 
 namespace {
@@ -12,14 +14,15 @@ using enum Comparison;
 using enum HintKind;
 
 constexpr Stage stages[] = {
-    {0, LowerCased, u"sněžka", Label},
-    {1, LowerCased, u"vedle", Label},
-    {2, Exact, u"29", Label},
-    {3, LowerCased, u"dvoračky", Picture},
-    {4, LowerCased, u"fernetka", Label},
-    {5, Exact, u"34512", None},
-    {6, LowerCased, u"mrpsj", None},
+    {LowerCased, u"sněžka", Label},    // stage 0
+    {LowerCased, u"vedle", Label},     // stage 1
+    {Exact, u"29", Label},             // stage 2
+    {LowerCased, u"dvoračky", Picture}, // stage 3
+    {LowerCased, u"fernetka", Label},  // stage 4
+    {Exact, u"34512", None},           // stage 5
+    {LowerCased, u"mrpsj", None},      // stage 6
 };
+static_assert(std::size(stages) == lastStage + 1);
 
 } // namespace
 
@@ -27,19 +30,16 @@ std::span<const Stage> stageTable() { return stages; }
 
 const Stage &stageAt(qint16 k)
 {
-    for (const Stage &stage : stages) {
-        if (stage.index == k)
-            return stage;
-    }
-    throw platform::OperationFailed(QStringLiteral("there is no stage %1").arg(k));
+    if (k < 0 || k > lastStage)
+        throw platform::OperationFailed(QStringLiteral("there is no stage %1").arg(k));
+    return stages[k];
 }
 
 bool answerMatches(const Stage &stage, const QString &text)
 {
-    const QString answer = QString::fromUtf16(stage.answer);
     if (stage.comparison == LowerCased)
-        return platform::textEquals(platform::lowerCase(text), answer);
-    return platform::textEquals(text, answer);
+        return platform::textEquals(platform::lowerCase(text), stage.answer);
+    return platform::textEquals(text, stage.answer);
 }
 
 } // namespace flow

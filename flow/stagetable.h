@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <span>
@@ -15,19 +16,19 @@ enum class Comparison {
 
 enum class HintKind { Label, Picture, None };
 
+// One row of the stage table; its place in the table is its stage index.
 struct Stage {
-    qint16 index;
     Comparison comparison;
-    const char16_t *answer;
+    QStringView answer;
     HintKind hint;
 };
 
 inline constexpr qint16 lastStage = 6;
 
-// The seven riddle stages in the order they are played.
+// The seven riddle stages in the order they are played: row k is stage k.
 std::span<const Stage> stageTable();
 
-// The row of stage k; an index without a row is a failing operation.
+// The row of stage k; an index outside the table is a failing operation.
 const Stage &stageAt(qint16 k);
 
 // Whether the answer box's whole text is the stage's answer.

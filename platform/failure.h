@@ -20,10 +20,8 @@ private:
     QByteArray m_what;
 };
 
-// Counts and logs a failure that ended a handler; tests assert the count stays 0.
+// Logs a failure that ended a handler, as a warning: "<handler> ended early: <why>".
 void reportFailure(const char *handler, const OperationFailed &failure);
-int failureCount();
-void resetFailureCount();
 
 // Runs one event handler to its end, or up to its first failing operation.
 template <class Body>

@@ -5,6 +5,6 @@ namespace platform {
 
 QString lowerCase(const QString &text) { return text.toLower(); }
 
-bool textEquals(const QString &a, const QString &b) { return a == b; }
+bool textEquals(QStringView a, QStringView b) { return a == b; }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -9,6 +10,6 @@ namespace platform {
 QString lowerCase(const QString &text);
 
 // Exact, case-sensitive, character by character.
-bool textEquals(const QString &a, const QString &b);
+bool textEquals(QStringView a, QStringView b);
 
 } // namespace platform

@@ -11,8 +11,6 @@ start_x
 start_game
 
 shot() { sleep 0.4; import -window root "$out/$1.png"; echo "$out/$1.png"; }
-NEXT=($((PANEL_X + 488)) $((PANEL_Y + 324)))
-HINT=($((PANEL_X + 64)) $((PANEL_Y + 308)))
 
 shot 01-intro
 # Qt's own menu of the text box, in Czech.
@@ -24,37 +22,37 @@ xdotool type 7
 xdotool key Return
 shot 02-message-wrong-number
 xdotool key Return
-click_at $((PANEL_X + 248)) $((PANEL_Y + 60))
+click_at "${TEAM_BOX[@]}"
 xdotool key ctrl+a
 xdotool type 3
 xdotool key Return
 shot 03-greeted
-click_at $((PANEL_X + 288)) $((PANEL_Y + 328))
+click_at "${START_BUTTON[@]}"
 shot 04-stage0
-click_at $((PANEL_X + 328)) $((PANEL_Y + 164))
+click_at ${ANSWER_BOXES[0]}
 stage=0
-for answer in "sněžka" "vedle" "29" "dvoračky" "fernetka" "34512" "mrpsj"; do
+for answer in "${ANSWERS[@]}"; do
   if ((stage == 3)); then
     # Half the answer, the hint button, and back into the box: the countdown
     # locks the box with the focus in it, and typing goes on there afterwards.
-    xdotool type --delay 40 "dvo"
-    click_at "${HINT_BUTTON_3[@]}"
+    xdotool type --delay 40 "${answer:0:3}"
+    click_at ${HINT_BUTTONS[3]}
     read -r x y <<<"${ANSWER_BOXES[3]}"
     click_at "$x" "$y"
     sleep 3
     shot 07-stage3-countdown
     sleep 28
     shot 08-stage3-hint
-    answer="račky"
+    answer="${answer:3}"
   fi
   xdotool type --delay 40 "$answer"
   shot "stage$stage-answered"
-  click_at "${NEXT[@]}"
+  click_at "${NEXT_BUTTON[@]}"
   stage=$((stage + 1))
   if ((stage < 7)); then shot "stage$stage"; fi
 done
 shot 20-closing
-click_at $((PANEL_X + 312)) $((PANEL_Y + 292))
+click_at "${BURN_BUTTON[@]}"
 shot 21-burning
 box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
 xdotool windowactivate --sync "$box" 2>/dev/null || true

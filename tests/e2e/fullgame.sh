@@ -7,30 +7,25 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_game
 
-NEXT_X=$((PANEL_X + 440 + 48))
-NEXT_Y=$((PANEL_Y + 304 + 20))
-
 xdotool type --delay 50 3
 xdotool key Return
 sleep 0.3
-click_at $((PANEL_X + 232 + 56)) $((PANEL_Y + 312 + 16)) # "Spustit test"
+click_at "${START_BUTTON[@]}"
 
 # "Spustit test" leaves the focus where it is: click into the first answer box.
-click_at $((PANEL_X + 288 + 40)) $((PANEL_Y + 152 + 12))
-stage=0
-for answer in "sněžka" "vedle" "29" "dvoračky" "FERNETKA" "34512" "mrpsj"; do
+click_at ${ANSWER_BOXES[0]}
+for stage in 0 1 2 3 4 5 6; do
+  answer="${ANSWERS[$stage]}"
+  if ((stage == 4)); then answer="${answer^^}"; fi # capitals do not matter
   xdotool type --delay 60 "$answer"
   sleep 0.3
-  click_at "$NEXT_X" "$NEXT_Y"
-  stage=$((stage + 1))
-  # Every Next leads on: the last one to the coordinates on the closing panel.
-  if ((stage == 7)); then
-    expect_blank $((PANEL_X + 72)) $((PANEL_Y + 190)) 473 20 # the photo has gone
-    expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57   # the coordinates show
-  fi
+  click_at "${NEXT_BUTTON[@]}"
 done
+# The last Next leads to the coordinates on the closing panel.
+expect_blank $(rect 1080 2850 7095 300) # the photo has gone
+expect_ink "${COORDINATES[@]}"
 
-click_at $((PANEL_X + 208 + 104)) $((PANEL_Y + 256 + 36)) # "Spálit zprávu"
+click_at "${BURN_BUTTON[@]}"
 wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box"
 box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
 kill -0 "$GAME_PID" || fail "the game ended before its message was closed"

@@ -15,9 +15,9 @@ sleep 0.3
 click_at "${START_BUTTON[@]}"
 read -r box_x box_y <<<"${ANSWER_BOXES[0]}"
 click_at "$box_x" "$box_y"
-xdotool type --delay 50 "sně"
+xdotool type --delay 50 "${ANSWERS[0]:0:3}"
 
-click_at "${HINT_BUTTON[@]}"
+click_at ${HINT_BUTTONS[0]}
 pressed=$(date +%s%N)
 # Back into the box before the first tick, as a player who keeps typing would.
 click_at "$box_x" "$box_y"
@@ -26,7 +26,7 @@ xdotool key Return space Return
 ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
 
 # The hint label "m n.m." left of the box.
-hint=($((PANEL_X + 224)) $((PANEL_Y + 152)) 57 25)
+hint=(${HINTS[0]})
 sleep 25
 expect_blank "${hint[@]}"
 until share="$(ink "${hint[@]}")"; ((share > 20)); do
@@ -35,11 +35,11 @@ until share="$(ink "${hint[@]}")"; ((share > 20)); do
 done
 echo "hint after $(ms_since_press) ms"
 
-# No click: the keystrokes go on in the box, after "sně".
-xdotool type --delay 50 "žka"
+# No click: the keystrokes go on in the box, after the first three letters.
+xdotool type --delay 50 "${ANSWERS[0]:3}"
 sleep 0.3
 click_at "${NEXT_BUTTON[@]}"
-expect_ink $((PANEL_X + 216)) $((PANEL_Y + 152)) 65 25 # stage 1's riddle "BANG!"
+expect_ink "${RIDDLE_1[@]}" # stage 1's riddle
 click_close_box
 expect_exit_0
 echo "PASS"

@@ -147,25 +147,39 @@ expect_exit_0() {
   ((status == 0)) || fail "the game ended with status $status: $(cat "$WORK/game.log")"
 }
 
-# Places of controls in client pixels: panel at (7, 1) plus the control's own place.
-PANEL_X=7
-PANEL_Y=1
-
-# The centre of a control on the panel shown, in client pixels, from its place
-# on the panel in twips (15 to a pixel): every panel stands at 100, 10 twips.
-centre() { # left top width height -> "x y"
+# Places on the panel shown, in client pixels, from the window's description
+# in twips (15 to a pixel): every panel stands at 100, 10 twips in the client
+# area. Each script takes its points and rectangles from here.
+centre() { # left top width height -> "x y" of the control's centre
   echo "$(((100 + $1 + $3 / 2 + 7) / 15)) $(((10 + $2 + $4 / 2 + 7) / 15))"
 }
-TEAM_BOX=($(centre 3480 720 495 375))       # txtUvod
-OK_BUTTON=($(centre 4080 720 615 375))      # cmdUvod
-START_BUTTON=($(centre 3480 4680 1695 495)) # cmdVstup, "Spustit test"
-NEXT_BUTTON=($(centre 6600 4560 1455 615))  # cmdOK(k), "Dále >", the same on every stage
-HINT_BUTTON=($(centre 240 4320 1455 615))   # cmdHelp(k), stages 0, 1, 2 and 4
-HINT_BUTTON_3=($(centre 120 4440 1455 615)) # cmdHelp(3)
-BURN_BUTTON=($(centre 3120 3840 3135 1095)) # cmdKonec, "Spálit zprávu"
-# The answer box txtText(k) of each stage k, "x y" each.
+rect() { # left top width height -> "x y width height"
+  echo "$(((100 + $1 + 7) / 15)) $(((10 + $2 + 7) / 15)) $((($3 + 7) / 15)) $((($4 + 7) / 15))"
+}
+
+# Intro panel
+TEAM_BOX=($(centre 3480 720 495 375))         # txtUvod
+TEAM_BOX_INSIDE=($(rect 3510 750 435 315))    # its inside, without the border
+OK_BUTTON=($(centre 4080 720 615 375))        # cmdUvod
+START_BUTTON=($(centre 3480 4680 1695 495))   # cmdVstup, "Spustit test"
+PROMPT_LABEL=($(rect 600 720 2775 375))       # lblUvod(3), "Zadej číslo týmu:"
+GREETING_LABEL=($(rect 2640 1440 3495 375))   # lblUvod(0)
+
+# Stage panels; the arrays hold "x y" or "x y width height" per stage k.
+NEXT_BUTTON=($(centre 6600 4560 1455 615))    # cmdOK(k), "Dále >", the same on every stage
 ANSWER_BOXES=("$(centre 4320 2280 1215 360)" "$(centre 4320 2280 1575 360)" "$(centre 4320 2280 495 360)"
               "$(centre 3960 4440 1575 360)" "$(centre 3960 2280 1215 360)" "$(centre 4080 4440 1215 360)"
-              "$(centre 3240 4800 1695 360)")
+              "$(centre 3240 4800 1695 360)") # txtText(k)
+HINT_BUTTONS=("$(centre 240 4320 1455 615)" "$(centre 240 4320 1455 615)" "$(centre 240 4320 1455 615)"
+              "$(centre 120 4440 1455 615)" "$(centre 240 4320 1455 615)") # cmdHelp(k), stages 0 to 4
+HINTS=("$(rect 3360 2280 855 375)" "$(rect 6000 2280 1455 375)" "$(rect 1920 2280 1215 375)"
+       "$(rect 5760 240 1980 2220)" "$(rect 1200 2880 6135 375)") # lblHelp(k), Image3 on stage 3
+RIDDLE_0=($(rect 2640 2280 615 375))          # lblText(0), "1602"
+RIDDLE_1=($(rect 3240 2280 975 375))          # lblText(1), "BANG!"
+
+# Closing panel
+COORDINATES=($(rect 1080 1920 7095 855))      # lblZaver(2)
+BURN_BUTTON=($(centre 3120 3840 3135 1095))   # cmdKonec, "Spálit zprávu"
+
 # The answers of stages 0 to 6.
 ANSWERS=("sněžka" "vedle" "29" "dvoračky" "fernetka" "34512" "mrpsj")

@@ -18,21 +18,21 @@ outer_h=$((CH + top + bottom))
 ((CX == 109 && CY == 127)) || fail "client area at ${CX},${CY}, not 109,127"
 
 # Intro: the prompt shows, the greeting line is empty.
-expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
-expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
+expect_ink "${PROMPT_LABEL[@]}"
+expect_blank "${GREETING_LABEL[@]}"
 
 # The focus is in the team-number box: type 3, then "OK" has the focus.
 xdotool type --delay 50 3
 sleep 0.3
 xdotool key Return
 sleep 0.5
-expect_ink $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
-expect_blank $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
+expect_ink "${GREETING_LABEL[@]}"
+expect_blank "${PROMPT_LABEL[@]}"
 
 # "Spustit test": the first stage with its riddle "1602".
-click_at $((PANEL_X + 232 + 56)) $((PANEL_Y + 312 + 16))
-expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25
-expect_ink $((PANEL_X + 176)) $((PANEL_Y + 152)) 41 25
+click_at "${START_BUTTON[@]}"
+expect_blank "${GREETING_LABEL[@]}"
+expect_ink "${RIDDLE_0[@]}"
 
 click_close_box
 expect_exit_0
@@ -41,8 +41,8 @@ if xdotool search --name "^Skrbenice\$" >/dev/null 2>&1; then fail "a message sh
 # The next team starts the program anew: the intro again, its box empty; the
 # close box ends it from the intro panel too.
 start_game
-expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
-expect_blank $((PANEL_X + 234)) $((PANEL_Y + 50)) 29 21
+expect_ink "${PROMPT_LABEL[@]}"
+expect_blank "${TEAM_BOX_INSIDE[@]}"
 click_close_box
 expect_exit_0
 echo "PASS"

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,13 @@
 #include <QTimer>
 
 #include <memory>
+
+// A handler that ends early logs "<handler> ended early: <why>"; every test of
+// the window fails on such a warning (call it from the test class's init()).
+inline void failWhenAHandlerEndsEarly()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("ended early")));
+}
 
 class RecordingMessages final : public platform::MessageDialog {
 public:
@@ -35,7 +43,6 @@ public:
         // What the program does at start-up before it builds its window.
         static const bool started = (platform::installCzechTranslation(), platform::loadBuiltInFonts(), true);
         Q_UNUSED(started);
-        platform::resetFailureCount();
         window = std::make_unique<Form1>(dialog ? *dialog : messages);
         window->show();
         window->activateWindow();

@@ -23,8 +23,9 @@ void tst_StageTable::sevenStagesInOrder()
 {
     const auto table = flow::stageTable();
     QCOMPARE(table.size(), 7u);
-    for (std::size_t k = 0; k < table.size(); ++k)
-        QCOMPARE(table[k].index, qint16(k));
+    // Row k is stage k, and stageAt reads exactly that row.
+    for (qint16 k = 0; k <= flow::lastStage; ++k)
+        QCOMPARE(&flow::stageAt(k), &table[std::size_t(k)]);
     QCOMPARE(table[3].hint, flow::HintKind::Picture);
     QCOMPARE(table[5].hint, flow::HintKind::None);
     QCOMPARE(table[6].hint, flow::HintKind::None);
@@ -79,7 +80,7 @@ void tst_StageTable::typingLetterByLetter()
 {
     // Only the whole answer matches; one more character breaks the match.
     for (const flow::Stage &stage : flow::stageTable()) {
-        const QString answer = QString::fromUtf16(stage.answer);
+        const QString answer = stage.answer.toString();
         for (qsizetype length = 0; length < answer.size(); ++length)
             QVERIFY(!flow::answerMatches(stage, answer.left(length)));
         QVERIFY(flow::answerMatches(stage, answer));

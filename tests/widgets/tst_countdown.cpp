@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 class tst_Countdown : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failWhenAHandlerEndsEarly(); }
     void onePressNoInput();
     void secondPressStartsOver();
     void stage3RevealsThePicture();
@@ -37,7 +38,7 @@ void tst_Countdown::reachStage(Game &game, qint16 stage)
 {
     game.signIn();
     for (qint16 k = 0; k < stage; ++k)
-        game.solve(k, QString::fromUtf16(flow::stageAt(k).answer));
+        game.solve(k, flow::stageAt(k).answer.toString());
 }
 
 void tst_Countdown::onePressNoInput()
@@ -67,7 +68,6 @@ void tst_Countdown::onePressNoInput()
     QVERIFY(!w.cmdHelp(0)->isEnabled());
     QCOMPARE(game.tick(), 0); // the timer has stopped: no thirty-first tick
     QCOMPARE(w.intTick, 30);
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::secondPressStartsOver()
@@ -86,7 +86,6 @@ void tst_Countdown::secondPressStartsOver()
     QVERIFY(!w.lblHelp(1)->isVisible());
     game.tick();
     QVERIFY(w.lblHelp(1)->isVisible());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::stage3RevealsThePicture()
@@ -101,7 +100,6 @@ void tst_Countdown::stage3RevealsThePicture()
     QVERIFY(w.Image2->isVisible());
     QVERIFY(!w.cmdHelp(3)->isEnabled());
     QVERIFY(w.txtText(3)->isEnabled());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::nextCountdownStartsFromOne()
@@ -117,7 +115,6 @@ void tst_Countdown::nextCountdownStartsFromOne()
     QCOMPARE(w.prg1->value(), 30);
     game.tick();
     QCOMPARE(w.prg1->value(), 1);
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::answerBeforeThePressKeepsNext()
@@ -132,7 +129,6 @@ void tst_Countdown::answerBeforeThePressKeepsNext()
         QVERIFY(w.cmdOK(2)->isEnabled());
     }
     QVERIFY(w.lblHelp(2)->isVisible());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::stageChangeDuringCountdown_data()
@@ -154,14 +150,14 @@ void tst_Countdown::stageChangeDuringCountdown()
     Form1 &w = game.w();
     const qint16 first = qint16(pressedOn);
     reachStage(game, first);
-    Game::type(w.txtText(first), QString::fromUtf16(flow::stageAt(first).answer));
+    Game::type(w.txtText(first), flow::stageAt(first).answer.toString());
     QTest::mouseClick(w.cmdHelp(first), Qt::LeftButton);
     game.tick(5);
     // Every stage passed during the countdown is solved between the same two ticks.
     for (int step = 0; step < movesOn; ++step) {
         const qint16 k = w.intStage;
         if (k > first)
-            Game::type(w.txtText(k), QString::fromUtf16(flow::stageAt(k).answer));
+            Game::type(w.txtText(k), flow::stageAt(k).answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
@@ -177,10 +173,9 @@ void tst_Countdown::stageChangeDuringCountdown()
     QWidget *firstHint = first == 3 ? static_cast<QWidget *>(w.Image3) : w.lblHelp(first);
     QVERIFY(!firstHint->isVisibleTo(w.fraTest(first)));
     QVERIFY(!w.txtText(first)->isEnabled()); // the stage left behind keeps its lock
-    QCOMPARE(platform::failureCount(), 0);
     // The game can still be finished from wherever the countdown ended.
     for (qint16 k = w.intStage; w.fraTest(k)->isVisible(); k = w.intStage) {
-        Game::type(w.txtText(k), QString::fromUtf16(flow::stageAt(k).answer));
+        Game::type(w.txtText(k), flow::stageAt(k).answer.toString());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
         if (k == flow::lastStage)
             break;
@@ -247,7 +242,6 @@ void tst_Countdown::lockKeepsTheFocus()
     Game::typeIntoFocus(after);
     QCOMPARE(w.txtText(0)->text(), u"sněžka"_s);
     QVERIFY(w.cmdOK(0)->isEnabled());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 // Only the focus that the lock took comes back: where the player put it in
@@ -271,7 +265,6 @@ void tst_Countdown::focusMovedDuringTheLockStays()
     // window; any other control keeps it.
     QCOMPARE(QApplication::focusWidget(), chosen == w.cmdHelp(0) ? static_cast<QWidget *>(&w) : chosen);
     QCOMPARE(w.txtText(0)->selectedText(), QString());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Countdown::thirtiethTickComesAfterThirtySeconds()

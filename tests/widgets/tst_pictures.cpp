@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 class tst_Pictures : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failWhenAHandlerEndsEarly(); }
     void embeddedPictures_data();
     void embeddedPictures();
     void iconHoldsThreeSizes();

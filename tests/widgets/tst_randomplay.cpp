@@ -30,6 +30,7 @@ int actionsPerRun()
 class tst_RandomPlay : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failWhenAHandlerEndsEarly(); }
     void play_data();
     void play();
 
@@ -62,7 +63,6 @@ void tst_RandomPlay::play()
     finishGame(game);
     QVERIFY2(!game.w().isVisible(), qPrintable(u"seed %1: the game did not end"_s.arg(seed)));
     QCOMPARE(game.messages.shown.last(), u"Už hořím..."_s);
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 QList<QPushButton *> tst_RandomPlay::pressableButtons(Form1 &w)
@@ -123,7 +123,7 @@ void tst_RandomPlay::act(Game &game, QRandomGenerator &random)
         } else if (w.fraTest(w.intStage)->isVisible() && w.txtText(w.intStage)->isEnabled()) {
             QLineEdit *box = w.txtText(w.intStage);
             box->selectAll();
-            Game::type(box, QString::fromUtf16(flow::stageAt(w.intStage).answer));
+            Game::type(box, flow::stageAt(w.intStage).answer.toString());
         }
     }
 }
@@ -144,16 +144,14 @@ QString tst_RandomPlay::checkInvariants(Game &game)
     } else if (shown != w.fraTest(w.intStage)) {
         return u"%1 shows with intStage %2"_s.arg(shown->objectName()).arg(w.intStage);
     }
-    for (const flow::Stage &stage : flow::stageTable()) {
-        QPushButton *next = w.cmdOK(stage.index);
-        if (next->isVisible() && next->isEnabled() != flow::answerMatches(stage, w.txtText(stage.index)->text()))
+    for (qint16 k = 0; k <= flow::lastStage; ++k) {
+        QPushButton *next = w.cmdOK(k);
+        if (next->isVisible() && next->isEnabled() != flow::answerMatches(flow::stageAt(k), w.txtText(k)->text()))
             return u"%1 enabled %2 with %3"_s.arg(next->objectName()).arg(next->isEnabled())
-                .arg(w.txtText(stage.index)->text().left(40));
+                .arg(w.txtText(k)->text().left(40));
     }
     if (w.intTick < 0 || w.intTick > 30)
         return u"intTick %1"_s.arg(w.intTick);
-    if (platform::failureCount() != 0)
-        return u"an operation failed"_s;
     return {};
 }
 
@@ -175,7 +173,7 @@ void tst_RandomPlay::finishGame(Game &game)
         game.tick(30);
         QVERIFY2(w.txtText(k)->isEnabled(), qPrintable(u"the box of stage %1 stays locked"_s.arg(k)));
         w.txtText(k)->selectAll();
-        Game::type(w.txtText(k), QString::fromUtf16(flow::stageAt(k).answer));
+        Game::type(w.txtText(k), flow::stageAt(k).answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 class tst_SignIn : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failWhenAHandlerEndsEarly(); }
     void initTestCase();
     void firstShow();
     void signIn_data();
@@ -107,7 +108,6 @@ void tst_SignIn::signIn()
         QVERIFY(!w.cmdVstup->isVisible() && !w.lblUvod(1)->isVisible() && !w.lblUvod(2)->isVisible());
         QCOMPARE(w.lblUvod(0)->text(), QString());
     }
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_SignIn::everyKeystrokeMovesTheFocusToOk()
@@ -120,7 +120,6 @@ void tst_SignIn::everyKeystrokeMovesTheFocusToOk()
     // Enter presses the focused "OK".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(w.lblUvod(0)->text(), u"Ahoj týme číslo 1!"_s);
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_SignIn::correctingAfterTheMessage()
@@ -163,7 +162,6 @@ void tst_SignIn::startTest()
     QVERIFY(!w.Timer1->isActive());
     QCOMPARE(w.txtText(0)->text(), QString());
     QVERIFY(w.cmdOK(0)->isVisible() && !w.cmdOK(0)->isEnabled());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 QTEST_MAIN(tst_SignIn)

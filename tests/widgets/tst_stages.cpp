@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 class tst_Stages : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failWhenAHandlerEndsEarly(); }
     void nextFollowsEveryChange();
     void answersOnTheirStage_data();
     void answersOnTheirStage();
@@ -39,7 +40,6 @@ void tst_Stages::nextFollowsEveryChange()
     QVERIFY(w.cmdOK(0)->isEnabled());
     box->clear();
     QVERIFY(!w.cmdOK(0)->isEnabled());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Stages::answersOnTheirStage_data()
@@ -65,13 +65,11 @@ void tst_Stages::answersOnTheirStage()
     Game game;
     Form1 &w = game.w();
     game.signIn();
-    const auto table = flow::stageTable();
     for (int k = 0; k < stage; ++k)
-        game.solve(qint16(k), QString::fromUtf16(table[std::size_t(k)].answer));
+        game.solve(qint16(k), flow::stageAt(qint16(k)).answer.toString());
     QCOMPARE(w.intStage, qint16(stage));
     Game::type(w.txtText(qint16(stage)), text);
     QCOMPARE(w.cmdOK(qint16(stage))->isEnabled(), enabled);
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Stages::playThrough()
@@ -79,9 +77,8 @@ void tst_Stages::playThrough()
     Game game;
     Form1 &w = game.w();
     game.signIn();
-    const auto table = flow::stageTable();
-    for (const flow::Stage &stage : table) {
-        const qint16 k = stage.index;
+    for (qint16 k = 0; k <= flow::lastStage; ++k) {
+        const flow::Stage &stage = flow::stageAt(k);
         QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraTest(k)});
         QCOMPARE(w.intStage, k);
         QCOMPARE(w.txtText(k)->text(), QString());
@@ -90,18 +87,17 @@ void tst_Stages::playThrough()
         if (k == 0)
             QTest::mouseClick(w.txtText(k), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.txtText(k));
-        Game::typeIntoFocus(QString::fromUtf16(stage.answer));
+        Game::typeIntoFocus(stage.answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
     QCOMPARE(w.intStage, qint16(6));
     // The boxes of passed stages keep their answers.
-    for (const flow::Stage &stage : table)
-        QCOMPARE(w.txtText(stage.index)->text(), QString::fromUtf16(stage.answer));
+    for (qint16 k = 0; k <= flow::lastStage; ++k)
+        QCOMPARE(w.txtText(k)->text(), flow::stageAt(k).answer.toString());
     QVERIFY(!w.Timer1->isActive());
     QCOMPARE(game.messages.shown, QStringList());
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 void tst_Stages::burningTheMessageEndsTheGame()
@@ -112,7 +108,7 @@ void tst_Stages::burningTheMessageEndsTheGame()
     Form1 &w = game.w();
     game.signIn();
     for (qint16 k = 0; k < 4; ++k)
-        game.solve(k, QString::fromUtf16(flow::stageAt(k).answer));
+        game.solve(k, flow::stageAt(k).answer.toString());
     Game::type(w.txtText(4), u"fernetka"_s);
     QTest::mouseClick(w.cmdHelp(4), Qt::LeftButton);
     game.tick(3);
@@ -139,7 +135,6 @@ void tst_Stages::burningTheMessageEndsTheGame()
     QVERIFY(windowShownMeanwhile);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.Timer1->isActive()); // no tick follows the end
-    QCOMPARE(platform::failureCount(), 0);
 }
 
 QTEST_MAIN(tst_Stages)

@@ -4,7 +4,7 @@
 // faces the texts really get, and every text fitting its box.
 #include "support/gamefixture.h"
 
-#include "app/controltree.h"
+#include "platform/controltree.h"
 #include "app/formdescription.h"
 #include "platform/label.h"
 
@@ -22,6 +22,7 @@ using namespace Qt::StringLiterals;
 class tst_Window : public QObject {
     Q_OBJECT
 private slots:
+    void init() { failWhenAHandlerEndsEarly(); }
     void holdsEveryControl();
     void arraysHoldTheirIndexes_data();
     void arraysHoldTheirIndexes();
@@ -45,11 +46,11 @@ void tst_Window::holdsEveryControl()
     QCOMPARE(game.w().controlCount(), 57);
     std::set<QString> names;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        const QString name = app::controlName(d.name, d.index);
+        const QString name = platform::controlName(d.name, d.index);
         QVERIFY2(names.insert(name).second, qPrintable(u"twice: "_s + name));
         QObject *control = game.w().findChild<QObject *>(name);
         QVERIFY2(control, qPrintable(name));
-        const QString container = app::controlName(d.container, d.containerIndex);
+        const QString container = platform::controlName(d.container, d.containerIndex);
         QCOMPARE(control->parent()->objectName(), container);
     }
     QCOMPARE(names.size(), 57u);
@@ -178,7 +179,7 @@ void tst_Window::tabChainFollowsTabIndexes()
     std::vector<std::pair<int, QString>> described;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
         if (d.kind == app::ControlKind::TextBox || d.kind == app::ControlKind::Button)
-            described.emplace_back(d.tabIndex, app::controlName(d.name, d.index));
+            described.emplace_back(d.tabIndex, platform::controlName(d.name, d.index));
     }
     std::sort(described.begin(), described.end());
     // Tab indexes are unique over the whole window.

@@ -22,7 +22,7 @@ type_text() {
 }
 
 # Intro: the prompt, the focus in the empty box.
-expect_ink $((PANEL_X + 40)) $((PANEL_Y + 48)) 185 25
+expect_ink "${PROMPT_LABEL[@]}"
 shot windows-01-intro
 type_text 9
 xdotool key Return # the first keystroke moved the focus to "OK"
@@ -32,7 +32,7 @@ shot windows-02-wrong-number
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
 wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"' || fail "the message box stayed"
-expect_blank $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25 # no greeting
+expect_blank "${GREETING_LABEL[@]}"
 
 # Correct the number: delete the 9 (which moves the focus on), then type 3.
 click_at "${TEAM_BOX[@]}"
@@ -40,7 +40,7 @@ xdotool key End BackSpace
 click_at "${TEAM_BOX[@]}"
 type_text 3
 click_at "${OK_BUTTON[@]}"
-expect_ink $((PANEL_X + 176)) $((PANEL_Y + 96)) 233 25 # the greeting
+expect_ink "${GREETING_LABEL[@]}"
 shot windows-03-greeted
 
 click_at "${START_BUTTON[@]}"
@@ -49,17 +49,17 @@ for stage in 0 1 2 3 4 5 6; do
   click_at "$x" "$y"
   if ((stage == 3)); then
     # One real countdown: the hint picture appears beside the riddle after 30 s.
-    expect_blank $((PANEL_X + 390)) $((PANEL_Y + 20)) 120 140
-    click_at "${HINT_BUTTON_3[@]}"
+    expect_blank ${HINTS[3]}
+    click_at ${HINT_BUTTONS[3]}
     sleep 29
-    expect_ink $((PANEL_X + 390)) $((PANEL_Y + 20)) 120 140
+    expect_ink ${HINTS[3]}
     shot windows-04-stage3-hint
     click_at "$x" "$y"
   fi
   type_text "${ANSWERS[$stage]}"
   click_at "${NEXT_BUTTON[@]}"
 done
-expect_ink $((PANEL_X + 72)) $((PANEL_Y + 128)) 473 57 # the coordinates
+expect_ink "${COORDINATES[@]}"
 shot windows-05-closing
 
 click_at "${BURN_BUTTON[@]}"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/controltree.h"
+#include "app/controlbuilder.h"
 
 #include "app/formdescription.h"
 #include "platform/fonts.h"
@@ -19,20 +19,6 @@
 #include <vector>
 
 namespace app {
-
-void ControlTree::add(const QString &name, int index, QObject *control) { m_controls[{name, index}] = control; }
-
-QObject *ControlTree::find(const QString &name, int index) const
-{
-    const auto found = m_controls.find({name, index});
-    return found == m_controls.end() ? nullptr : found->second;
-}
-
-QString controlName(const char *name, int index)
-{
-    const QString base = QString::fromLatin1(name);
-    return index == notAnArray ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
-}
 
 namespace {
 
@@ -75,7 +61,7 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         // Its picture comes later, from showPictures.
         auto *picture = new QLabel(container);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setAccessibleName(resources::pictureDescription(QString::fromLatin1(d.name)));
+        picture->setAccessibleName(resources::pictureDescription(d.name.toString()));
         return picture;
     }
     case ControlKind::ProgressBar: {
@@ -109,18 +95,19 @@ void applyPlaceAndState(const ControlDescription &d, QWidget *widget)
 
 } // namespace
 
-ControlTree buildControls(QWidget *window)
+platform::ControlTree buildControls(QWidget *window)
 {
-    ControlTree tree;
+    platform::ControlTree tree;
     tree.add(QStringLiteral("Form1"), notAnArray, window);
     std::vector<QWidget *> stacking;
     std::vector<std::pair<int, QWidget *>> tabOrder;
 
     for (const ControlDescription &d : controlDescriptions()) {
-        auto *container = static_cast<QWidget *>(tree.find(QString::fromLatin1(d.container), d.containerIndex));
+        auto *container = qobject_cast<QWidget *>(tree.find(d.container, d.containerIndex));
+        Q_ASSERT(container); // containers are described before their contents
         QObject *control = createControl(d, container);
-        control->setObjectName(controlName(d.name, d.index));
-        tree.add(QString::fromLatin1(d.name), d.index, control);
+        control->setObjectName(platform::controlName(d.name, d.index));
+        tree.add(d.name.toString(), d.index, control);
         if (auto *widget = qobject_cast<QWidget *>(control)) {
             applyPlaceAndState(d, widget);
             stacking.push_back(widget);
@@ -144,8 +131,8 @@ void showPictures(QWidget *window)
     for (const ControlDescription &d : controlDescriptions()) {
         if (d.kind != ControlKind::Picture)
             continue;
-        if (auto *view = window->findChild<QLabel *>(controlName(d.name, d.index)))
-            view->setPixmap(resources::picture(QString::fromLatin1(d.name)));
+        if (auto *view = window->findChild<QLabel *>(platform::controlName(d.name, d.index)))
+            view->setPixmap(resources::picture(d.name.toString()));
     }
 }
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "flow/stagecontrols.h"
+
+#include "platform/controltree.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace flow {
+
+void StageControls::bindStageControls(const platform::ControlTree &tree)
+{
+    tree.bind(u"fraTest", fraTest);
+    tree.bind(u"txtText", txtText);
+    tree.bind(u"cmdOK", cmdOK);
+    tree.bind(u"cmdHelp", cmdHelp);
+    tree.bind(u"lblHelp", lblHelp);
+    tree.bind(u"Image3", Image3);
+    tree.bind(u"fraZaver", fraZaver);
+    tree.bind(u"prg1", prg1);
+    tree.bind(u"Timer1", Timer1);
+}
+
+} // namespace flow
