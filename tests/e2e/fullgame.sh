@@ -7,10 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_game
 
-xdotool type --delay 50 3
-xdotool key Return
-sleep 0.3
-click_at "${START_BUTTON[@]}"
+sign_in_and_start
 
 # "Spustit test" leaves the focus where it is: click into the first answer box.
 click_at ${ANSWER_BOXES[0]}

@@ -9,10 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_game
 
-xdotool type --delay 50 3
-xdotool key Return
-sleep 0.3
-click_at "${START_BUTTON[@]}"
+sign_in_and_start
 read -r box_x box_y <<<"${ANSWER_BOXES[0]}"
 click_at "$box_x" "$box_y"
 xdotool type --delay 50 "${ANSWERS[0]:0:3}"

@@ -92,6 +92,15 @@ start_game() {
   sleep 0.5
 }
 
+# Team 3 signs in from the keyboard (the first keystroke moves the focus to
+# "OK", so Enter presses it) and starts the test: stage 0 shows.
+sign_in_and_start() {
+  xdotool type --delay 50 3
+  xdotool key Return
+  sleep 0.3
+  click_at "${START_BUTTON[@]}"
+}
+
 # The client area's place on the screen: sets CX, CY, CW, CH.
 client_geometry() {
   eval "$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/{print "CX="$4} /Absolute upper-left Y/{print "CY="$4} /Width:/{print "CW="$2} /Height:/{print "CH="$2}')"
