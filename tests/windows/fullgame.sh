@@ -28,6 +28,9 @@ type_text 9
 xdotool key Return # the first keystroke moved the focus to "OK"
 wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box for team 9"
 box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+# Laid out, it is wide enough for its title and its text.
+wait_for 5 sh -c "xwininfo -id $box | awk '/Width:/ {exit !(\$2 >= 250)}'" || fail "the message box stays narrow"
+sleep 0.3
 shot windows-02-wrong-number
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
