@@ -15,7 +15,6 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${SILVESTROVSKA_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/silvestrovska-hra}"
-toolchain="$root/packaging/windows/mingw-w64-x86_64.cmake"
 build="$root/build-windows"
 started=$SECONDS
 
@@ -48,6 +47,14 @@ if ((${#missing[@]})); then
 fi
 
 # -- Static Qt for Windows --------------------------------------------------
+# The toolchain file is kept in the cache under its content's hash: Qt's own
+# toolchain file refers to it by path, and so the Qt build, its configure line
+# and its stamp are the same from every clone of the project.
+toolchain_source="$root/packaging/windows/mingw-w64-x86_64.cmake"
+toolchain="$cache/mingw-w64-x86_64-$(sha256sum "$toolchain_source" | cut -c1-16).cmake"
+mkdir -p "$cache"
+[[ -f "$toolchain" ]] || cp "$toolchain_source" "$toolchain"
+
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
 qt_version="${qt_version%%+*}"           # 6.4.2+dfsg-10 -> 6.4.2
 qt_version="${qt_version#*:}"
@@ -67,7 +74,7 @@ qt_configure=(
   -- -DCMAKE_TOOLCHAIN_FILE="$toolchain"
      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
-qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]} | $(sha256sum "$toolchain" | cut -c1-16)"
+qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]}"
 qt_id="$(printf '%s' "$qt_stamp_text" | sha256sum | cut -c1-12)"
 qt_prefix="$cache/qt-$qt_version-win64-static-$qt_id"
 
