@@ -57,14 +57,12 @@ public:
     QString tryBind(QStringView name, ControlArray<Control> &array) const
     {
         ControlArray<Control> bound{name.toString()};
-        for (auto it = m_controls.lower_bound({name.toString(), notAnArray});
-             it != m_controls.end() && it->first.first == name; ++it) {
-            const int index = it->first.second;
+        for (const auto &[index, found] : named(name)) {
             if (index == notAnArray)
                 return QStringLiteral("%1 is a single control, not a control array").arg(name);
-            auto *control = qobject_cast<Control *>(it->second);
+            auto *control = qobject_cast<Control *>(found);
             if (!control)
-                return wrongKind(name, index, it->second, Control::staticMetaObject);
+                return wrongKind(name, index, found, Control::staticMetaObject);
             bound.insert(qint16(index), control);
         }
         if (bound.indexes().isEmpty())
