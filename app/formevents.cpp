@@ -71,19 +71,19 @@ void Form1::connectEvents(const platform::ControlTree &tree)
                    name.constData());
         for (const auto &[index, control] : controls) {
             const qint16 k = qint16(index);
-            QObject *connected = nullptr;
+            QMetaObject::Connection connected; // stays false where the control cannot raise the event
             switch (row.event) {
             case Event::Change:
                 if (auto *box = qobject_cast<QLineEdit *>(control))
-                    connected = connect(box, &QLineEdit::textChanged, this, raiser(k)) ? box : nullptr;
+                    connected = connect(box, &QLineEdit::textChanged, this, raiser(k));
                 break;
             case Event::Click:
                 if (auto *button = qobject_cast<QAbstractButton *>(control))
-                    connected = connect(button, &QAbstractButton::clicked, this, raiser(k)) ? button : nullptr;
+                    connected = connect(button, &QAbstractButton::clicked, this, raiser(k));
                 break;
             case Event::Timer:
                 if (auto *timer = qobject_cast<QTimer *>(control))
-                    connected = connect(timer, &QTimer::timeout, this, raiser(k)) ? timer : nullptr;
+                    connected = connect(timer, &QTimer::timeout, this, raiser(k));
                 break;
             case Event::Load:
                 break;
