@@ -41,19 +41,18 @@ void cmdHelp_Click(const StageControls &controls, qint16, qint16 &intTick)
 
 void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTick)
 {
-    const qint16 stage = intStage;
     intTick = platform::add16(intTick, 1);
     // Locking keeps the focus where the player had it: no tick moves it.
-    platform::setLocked(controls.txtText(stage), true);
+    platform::setLocked(controls.txtText(intStage), true);
     controls.prg1->setValue(intTick);
     if (intTick == hintTicks) {
         controls.Timer1->stop();
-        revealHint(controls, stage);
+        revealHint(controls, intStage);
         // Whatever stage the countdown ends on, its box is unlocked again, so
         // a team that moved on during a countdown can still finish the game.
-        platform::setLocked(controls.txtText(stage), false);
-        if (controls.cmdHelp.contains(stage))
-            platform::setLocked(controls.cmdHelp(stage), true);
+        platform::setLocked(controls.txtText(intStage), false);
+        if (controls.cmdHelp.contains(intStage))
+            platform::setLocked(controls.cmdHelp(intStage), true);
     }
 }
 
