@@ -80,8 +80,7 @@ qt_prefix="$cache/qt-$qt_version-win64-static-$qt_id"
 
 if [[ "$(cat "$qt_prefix/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" ]]; then
   # Debian's qt6-base source needs deb-src entries, which a fresh machine lacks.
-  if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 || \
-     [[ -z "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -F '.dsc')" ]]; then
+  if ! apt-get source --print-uris qt6-base 2>/dev/null | grep -F '.dsc' >/dev/null; then
     step "Adding Debian's source archive to apt"
     as_root tee /etc/apt/sources.list.d/silvestrovska-hra-src.sources >/dev/null <<'EOF'
 Types: deb-src
