@@ -11,11 +11,14 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// More digits than a double can tell apart; the rest only shift the exponent.
-constexpr std::size_t significantDigitsKept = 40;
+// Enough significant digits to round any decimal to the nearest double (767
+// can matter); beyond them only whether a nonzero digit was dropped counts.
+constexpr std::size_t significantDigitsKept = 800;
 
-// Far beyond a double's range either way, yet far from overflowing the sums.
-constexpr long long exponentLimit = 100000;
+// A written exponent is clamped here: far beyond a double's range, yet far
+// beyond any shift that the digits of a text held in memory can make, and far
+// from overflowing the sums.
+constexpr long long exponentLimit = 1'000'000'000'000'000LL;
 
 // Walks the text with blanks, tabs and line feeds skipped wherever they stand.
 class Cursor {
@@ -100,23 +103,24 @@ double readDecimal(Cursor &cursor)
         cursor.take();
     }
 
-    std::string digits; // significant digits, leading zeros dropped
-    long long exponent = 0;
+    // The number is 0.<digits> x 10^magnitude, leading zeros dropped.
+    std::string digits;
+    bool droppedNonzero = false;
+    long long magnitude = 0;
     bool sawDigit = false;
     auto addDigit = [&](char16_t c, bool fraction) {
         sawDigit = true;
         if (digits.empty() && c == u'0') {
             if (fraction)
-                --exponent;
+                --magnitude;
             return;
         }
-        if (digits.size() < significantDigitsKept) {
+        if (!fraction)
+            ++magnitude;
+        if (digits.size() < significantDigitsKept)
             digits.push_back(char(c));
-            if (fraction)
-                --exponent;
-        } else if (!fraction) {
-            ++exponent;
-        }
+        else if (c != u'0')
+            droppedNonzero = true;
     };
 
     for (; isDecimalDigit(cursor.peek()); cursor.take())
@@ -128,19 +132,20 @@ double readDecimal(Cursor &cursor)
     }
     if (!sawDigit)
         return 0;
-    exponent += readExponent(cursor);
+    magnitude += readExponent(cursor);
     if (digits.empty())
         return 0;
 
-    const long long magnitude = exponent + static_cast<long long>(digits.size());
     double value = 0;
     if (magnitude > 400) {
         value = infinity;
     } else if (magnitude >= -400) {
-        const std::string literal = digits + "e" + std::to_string(exponent);
+        // A dropped nonzero digit only matters at a rounding tie, where a
+        // trailing 1 breaks the tie the same way.
+        const std::string literal = "0." + digits + (droppedNonzero ? "1" : "") + "e" + std::to_string(magnitude);
         const auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value);
         if (result.ec == std::errc::result_out_of_range)
-            value = exponent > 0 ? infinity : 0.0;
+            value = magnitude > 0 ? infinity : 0.0;
     }
     return negative ? -value : value;
 }

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -82,18 +81,24 @@ void tst_Numbers::readNumber_data()
     QTest::newRow("many fraction digits") << (u"2."_s + QString(500, u'9')) << 3.0;
     QTest::newRow("many digits") << (u"1"_s + QString(500, u'0')) << inf;
     QTest::newRow("small with many zeros") << (u"0."_s + QString(300, u'0') + u"1e301"_s) << 1.0;
+    // However long the text, the exponent and the rounding come out right
+    QTest::newRow("zeros shift further than any exponent cap")
+        << (u"0."_s + QString(150000, u'0') + u"3e150001"_s) << 3.0;
+    QTest::newRow("a nonzero digit far out breaks a rounding tie upwards")
+        << (u"20692702262925722."_s + QString(180, u'0') + u"2"_s) << 20692702262925724.0;
+    QTest::newRow("an exact tie rounds to even")
+        << (u"20692702262925722."_s + QString(180, u'0')) << 20692702262925720.0;
+    QTest::newRow("a tie broken a thousand digits out")
+        << (u"9007199254740993"_s + QString(1000, u'0') + u"1e-1001"_s) << 9007199254740994.0;
 }
 
 void tst_Numbers::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
+    // Exact: the reader rounds to the nearest double, as the literal does.
     const double read = platform::readNumber(text);
-    if (std::isinf(expected))
-        QCOMPARE(read, expected);
-    else
-        QVERIFY2(std::abs(read - expected) <= 1e-12 * std::max(1.0, std::abs(expected)),
-                 qPrintable(QStringLiteral("read %1").arg(read, 0, 'g', 17)));
+    QVERIFY2(read == expected, qPrintable(QStringLiteral("read %1").arg(read, 0, 'g', 17)));
 }
 
 void tst_Numbers::readsHugeInputQuickly()
