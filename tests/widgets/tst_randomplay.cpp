@@ -5,11 +5,18 @@
 // in). After every action: exactly one panel shows, intStage is the shown
 // stage, every shown Next is enabled exactly when its box matches, and no
 // operation failed. Each run then finishes the game from wherever it stands.
+//
+// A long run: RANDOM_PLAY_SEEDS=first:count replaces the seeds below, and
+// RANDOM_PLAY_ACTIONS=N sets the actions of every seed; such a run prints a
+// line per seed and its totals (see the README).
 #include "support/gamefixture.h"
 
 #include "flow/stagetable.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -18,11 +25,33 @@ namespace {
 const QString typedCharacters = u"aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzž"
                                 u"AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ0123456789 .,-&"_s;
 
-int actionsPerRun()
+constexpr int defaultActions = 3000;
+
+// RANDOM_PLAY_ACTIONS, or `fallback` when it is not set.
+int actionsPerSeed(int fallback)
 {
     bool ok = false;
     const int fromEnvironment = qEnvironmentVariableIntValue("RANDOM_PLAY_ACTIONS", &ok);
-    return ok ? fromEnvironment : 3000;
+    return ok && fromEnvironment >= 0 ? fromEnvironment : fallback;
+}
+
+// RANDOM_PLAY_SEEDS as "first:count"; nothing when it is not set.
+QList<quint32> seedsFromEnvironment()
+{
+    const QString range = qEnvironmentVariable("RANDOM_PLAY_SEEDS");
+    if (range.isEmpty())
+        return {};
+    const QStringList parts = range.split(u':');
+    bool firstOk = false;
+    bool countOk = false;
+    const quint32 first = parts.value(0).toUInt(&firstOk);
+    const quint32 count = parts.size() == 2 ? parts[1].toUInt(&countOk) : 0;
+    if (!firstOk || !countOk || count == 0)
+        qFatal("RANDOM_PLAY_SEEDS must be first:count, as in 1:500, not \"%s\"", qPrintable(range));
+    QList<quint32> seeds;
+    for (quint32 i = 0; i < count; ++i)
+        seeds.append(first + i);
+    return seeds;
 }
 
 } // namespace
@@ -33,6 +62,7 @@ private slots:
     void init() { failWhenAHandlerEndsEarly(); }
     void play_data();
     void play();
+    void cleanupTestCase();
 
 private:
     void act(Game &game, QRandomGenerator &random);
@@ -40,21 +70,40 @@ private:
     static void finishGame(Game &game);
     static QList<QPushButton *> pressableButtons(Form1 &w);
     static QList<QLineEdit *> editableBoxes(Form1 &w);
+
+    bool m_longRun = false;
+    qint64 m_actionsPlayed = 0;
+    int m_seedsPlayed = 0;
+    QElapsedTimer m_clock;
 };
 
 void tst_RandomPlay::play_data()
 {
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("actions");
+    const QList<quint32> seeds = seedsFromEnvironment();
+    m_longRun = !seeds.isEmpty();
+    for (quint32 seed : seeds)
+        QTest::addRow("seed %u", seed) << seed << actionsPerSeed(defaultActions);
+    if (m_longRun)
+        return;
     for (quint32 seed : {1u, 2u, 3u, 20261231u})
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << actionsPerSeed(defaultActions);
+    // Its 2000 actions end on stage 6 with the focus on an enabled Next: the
+    // finish must type where the focus is, not into a box without it.
+    QTest::newRow("seed 11271 ends with the focus on Next") << 11271u << actionsPerSeed(2000);
 }
 
 void tst_RandomPlay::play()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, actions);
+    if (!m_clock.isValid())
+        m_clock.start();
+    QElapsedTimer seedClock;
+    seedClock.start();
     Game game;
     QRandomGenerator random(seed);
-    const int actions = actionsPerRun();
     for (int action = 0; action < actions; ++action) {
         act(game, random);
         const QString broken = checkInvariants(game);
@@ -63,6 +112,17 @@ void tst_RandomPlay::play()
     finishGame(game);
     QVERIFY2(!game.w().isVisible(), qPrintable(u"seed %1: the game did not end"_s.arg(seed)));
     QCOMPARE(game.messages.shown.last(), u"Už hořím..."_s);
+    m_actionsPlayed += actions;
+    ++m_seedsPlayed;
+    if (m_longRun)
+        qInfo("seed %u: %d actions in %lld ms", seed, actions, seedClock.elapsed());
+}
+
+void tst_RandomPlay::cleanupTestCase()
+{
+    const double seconds = std::max<qint64>(m_clock.elapsed(), 1) / 1000.0;
+    qInfo("random play: %lld actions over %d seeds in %.1f s, %.0f actions/s", m_actionsPlayed, m_seedsPlayed,
+          seconds, m_actionsPlayed / seconds);
 }
 
 QList<QPushButton *> tst_RandomPlay::pressableButtons(Form1 &w)
@@ -172,8 +232,11 @@ void tst_RandomPlay::finishGame(Game &game)
         // A running countdown locks the box until its thirtieth tick.
         game.tick(30);
         QVERIFY2(w.txtText(k)->isEnabled(), qPrintable(u"the box of stage %1 stays locked"_s.arg(k)));
+        // A click into the box first, as a player would: keys sent to a box
+        // that lacks the focus would move the focus into it mid-answer.
+        QTest::mouseClick(w.txtText(k), Qt::LeftButton);
         w.txtText(k)->selectAll();
-        Game::type(w.txtText(k), flow::stageAt(k).answer.toString());
+        Game::typeIntoFocus(flow::stageAt(k).answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
