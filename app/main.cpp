@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/messagedialog.h"
 #include "platform/translation.h"
+#include "platform/windowlifetime.h"
 
 #include <QApplication>
 
@@ -20,5 +21,6 @@ int main(int argc, char *argv[])
     platform::ModalMessageDialog messages;
     Form1 window(messages);
     window.show();
+    platform::closeWhenDestroyedByOthers(&window);
     return QApplication::exec();
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The real program: sign in as team 3 by keyboard, see the greeting, start the
 # test, then close the window from its title bar: exit status 0, no message.
-# Then a new start, closed from the intro panel.
+# Then a new start, closed from the intro panel; and one whose window another
+# program destroys outright, which ends the game as a close does.
 source "$(dirname "$0")/lib.sh"
 start_x
 start_game
@@ -44,5 +45,9 @@ start_game
 expect_ink "${PROMPT_LABEL[@]}"
 expect_blank "${TEAM_BOX_INSIDE[@]}"
 click_close_box
+expect_exit_0
+
+start_game
+xdotool windowclose "$WINDOW"
 expect_exit_0
 echo "PASS"
