@@ -10,8 +10,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 qt6-translations-l10n)
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--bench" ]]; then
   # A real X server, a window manager and the tools that drive and look at
-  # the real program; the checkers of the desktop package; its .deb builder.
-  packages+=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file lintian man-db)
+  # the real program; the checkers of the desktop package; its .deb builder;
+  # clang's libFuzzer and coverage tools for the team-number reader.
+  packages+=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file lintian man-db
+             clang libclang-rt-14-dev llvm)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(libx11-dev libxtst-dev bc) # for bench/xprobe and the figures

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Sets up what is missing, builds, and runs every test: the unit and widget
 # tests, the real program under Xvfb and openbox, the desktop package, the
-# random play again in a build with AddressSanitizer and UBSan, and the Windows
-# program, cross-built here and played under wine.
+# random play again in a build with AddressSanitizer and UBSan, a short fuzz
+# run of the team-number reader, and the Windows program, cross-built here and
+# played under wine.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh" --tests
@@ -26,6 +27,8 @@ echo "== Random play under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   ./tests/tst_randomplay) || status=$?
+
+bash "$root/tests/fuzz/run.sh" 60 || status=$?
 
 echo "== Tests"
 (cd "$root/build" && ctest --output-on-failure --timeout 600) || status=$?
