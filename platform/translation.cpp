@@ -10,10 +10,10 @@ void installCzechTranslation()
 {
     // Owned by the application, so it lives as long as anything can be translated.
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/translations/qtbase_cs.qm")))
+    if (translator->load(QStringLiteral(":/translations/toolkit_cs.qm")))
         QCoreApplication::installTranslator(translator);
     else
-        qWarning("could not load the built-in Czech translation of Qt");
+        qWarning("could not load the built-in Czech translation of the toolkit texts");
 }
 
 } // namespace platform

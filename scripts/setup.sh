@@ -7,7 +7,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 qt6-translations-l10n)
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 qt6-l10n-tools)
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--bench" ]]; then
   # A real X server, a window manager and the tools that drive and look at
   # the real program; the checkers of the desktop package; its .deb builder;

@@ -30,7 +30,7 @@ as_root() {
 # the program, and dpkg-dev for apt-get source.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          fonts-liberation2 qt6-translations-l10n dpkg-dev xz-utils)
+          fonts-liberation2 qt6-l10n-tools dpkg-dev xz-utils)
 if [[ "${1:-}" == "--tests" ]]; then
   # wine with its own fonts (the message box's face), in a private X server
   # under openbox, driven by xdotool and looked at with ImageMagick.
