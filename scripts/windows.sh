@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes the Windows program, dist/silvestrovska-hra.exe: one self-contained
-# file for 64-bit Windows 10 and 11, cross-built here with mingw-w64.
+# file for 64-bit Windows 10 and 11, cross-built here with mingw-w64; and what
+# is handed out, dist/silvestrovska-hra-VERSION-windows-x64.zip: the .exe with
+# LICENSES.txt, the notices of everything linked into it.
 #
 # On a fresh Debian 12 machine it installs what it needs, builds a static Qt
 # from Debian's own qt6-base source once into a cache folder outside the tree
 # (about 20 minutes on two cores; reused while the Qt version and the
-# configure line stay the same), then builds the game against it and checks
-# that the .exe imports nothing that Windows does not ship.
+# configure line stay the same; an interrupted build resumes), then builds the
+# game against it and checks that the .exe imports nothing that Windows does
+# not ship.
 #
 #   bash scripts/windows.sh           # the .exe
 #   bash scripts/windows.sh --tests   # also the Windows helpers the tests need
@@ -30,7 +33,7 @@ as_root() {
 # the program, and dpkg-dev for apt-get source.
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          fonts-liberation2 qt6-l10n-tools dpkg-dev xz-utils)
+          fonts-liberation2 qt6-l10n-tools dpkg-dev xz-utils python3)
 if [[ "${1:-}" == "--tests" ]]; then
   # wine with its own fonts (the message box's face), in a private X server
   # under openbox, driven by xdotool and looked at with ImageMagick.
@@ -47,17 +50,27 @@ if ((${#missing[@]})); then
 fi
 
 # -- Static Qt for Windows --------------------------------------------------
+# One build at a time in the cache: a second run waits here rather than
+# removing the first one's work.
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+  step "Waiting for another build in $cache"
+  flock 9
+fi
+
 # The toolchain file is kept in the cache under its content's hash: Qt's own
 # toolchain file refers to it by path, and so the Qt build, its configure line
 # and its stamp are the same from every clone of the project.
 toolchain_source="$root/packaging/windows/mingw-w64-x86_64.cmake"
 toolchain="$cache/mingw-w64-x86_64-$(sha256sum "$toolchain_source" | cut -c1-16).cmake"
-mkdir -p "$cache"
 [[ -f "$toolchain" ]] || cp "$toolchain_source" "$toolchain"
 
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
-qt_version="${qt_version%%+*}"           # 6.4.2+dfsg-10 -> 6.4.2
-qt_version="${qt_version#*:}"
+# The static Qt is built from the very source of the host tools installed,
+# so that moc, rcc and uic match it.
+qt_package_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"  # 6.4.2+dfsg-10
+qt_version="${qt_package_version#*:}"
+qt_version="${qt_version%%[+~-]*}"                                     # 6.4.2
 
 # The configure line, one reason a line:
 qt_configure=(
@@ -77,36 +90,91 @@ qt_configure=(
 qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]}"
 qt_id="$(printf '%s' "$qt_stamp_text" | sha256sum | cut -c1-12)"
 qt_prefix="$cache/qt-$qt_version-win64-static-$qt_id"
+work="$cache/qt-work-$qt_id"
+# What the program's notices are made from (see save_attributions).
+attributions="$qt_prefix/attributions"
 
-if [[ "$(cat "$qt_prefix/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" ]]; then
-  # Debian's qt6-base source needs deb-src entries, which a fresh machine lacks.
-  if ! apt-get source --print-uris qt6-base 2>/dev/null | grep -F '.dsc' >/dev/null; then
-    step "Adding Debian's source archive to apt"
-    as_root tee /etc/apt/sources.list.d/silvestrovska-hra-src.sources >/dev/null <<'EOF'
+# Keeps, beside the installed Qt, what LICENSES.txt is made from: Qt's licence
+# texts, every qt_attribution.json of the source with its licence files, and
+# for every object in Qt's static libraries the source folders it was compiled
+# from, headers and included sources too, as ninja's dependency log has them.
+save_attributions() {
+  local src="$1" build="$2" archive objects
+  rm -rf "$attributions"
+  mkdir -p "$attributions"
+  cp -r "$src/LICENSES" "$attributions/LICENSES"
+  (cd "$src" && find src -name qt_attribution.json -printf '%h\n') | while read -r dir; do
+    mkdir -p "$attributions/$dir"
+    cp "$src/$dir/qt_attribution.json" "$attributions/$dir/"
+    # The licence files the attribution names, wherever they lie.
+    grep -o '"LicenseFiles\?" *: *\(\[[^]]*\]\|"[^"]*"\)' "$src/$dir/qt_attribution.json" \
+      | grep -o '"[^"]*"' | tail -n +2 | tr -d '"' | while read -r file; do
+        [[ -f "$src/$dir/$file" ]] || continue
+        mkdir -p "$(dirname "$attributions/$dir/$file")"
+        cp "$src/$dir/$file" "$attributions/$dir/$file"
+      done || true
+  done
+  # FreeType's licence text is the FTL, which its LICENSE.txt only names.
+  cp "$src/src/3rdparty/freetype/docs/FTL.TXT" "$attributions/src/3rdparty/freetype/"
+  (cd "$qt_prefix" && find lib plugins -name '*.a' | sort) | while read -r archive; do
+    [[ -f "$build/$archive" ]] || continue
+    mapfile -t objects < <(cd "$build" && ninja -t query "$archive" \
+      | awk '/^  input:/ {inputs = 1; next} /^  outputs:/ {inputs = 0} inputs && /\.obj$/ {print $1}')
+    ((${#objects[@]})) || continue
+    (cd "$build" && ninja -t deps "${objects[@]}") | awk -v archive="$(basename "$archive")" -v src="$src/" '
+      /^[^ ]/ { member = $1; sub(/:$/, "", member); n = split(member, part, "/"); member = part[n]; next }
+      /^    / && index($1, src) == 1 {
+        dir = substr($1, length(src) + 1); sub(/\/[^\/]*$/, "", dir)
+        print archive "(" member ") " dir
+      }'
+  done | sort -u >"$attributions/linked-sources.txt"
+  [[ -s "$attributions/linked-sources.txt" ]] || { echo "no sources recorded for Qt's libraries" >&2; exit 1; }
+}
+
+if [[ "$(cat "$qt_prefix/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" || ! -s "$attributions/linked-sources.txt" ]]; then
+  rm -rf "$qt_prefix"
+  # A work folder with the same stamp is an interrupted build: ninja goes on
+  # where it stopped.
+  if [[ "$(cat "$work/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" || ! -f "$work/build/build.ninja" ]]; then
+    # Debian's qt6-base source needs deb-src entries, which a fresh machine lacks.
+    if ! apt-get source --print-uris "qt6-base=$qt_package_version" 2>/dev/null | grep -F '.dsc' >/dev/null; then
+      step "Adding Debian's source archive to apt"
+      codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+      as_root tee /etc/apt/sources.list.d/silvestrovska-hra-src.sources >/dev/null <<EOF
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
+Suites: $codename $codename-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  fi
-  work="$cache/qt-work-$qt_id"
-  rm -rf "$work" "$qt_prefix"
-  mkdir -p "$work/src"
-  step "Fetching Debian's qt6-base $qt_version source"
-  (cd "$work/src" && apt-get source -qq qt6-base >/dev/null 2>&1)
-  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
-  [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    fi
+    rm -rf "$work"
+    mkdir -p "$work/src"
+    step "Fetching Debian's qt6-base $qt_package_version source"
+    (cd "$work/src" && apt-get source -qq "qt6-base=$qt_package_version" >"$work/source.log" 2>&1) \
+      || { cat "$work/source.log" >&2; echo "could not fetch qt6-base $qt_package_version's source" >&2; exit 1; }
+    src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
+    [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
 
-  step "Configuring the static Qt for Windows"
-  mkdir -p "$work/build"
-  (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" >"$work/configure.log" 2>&1) \
-    || { tail -40 "$work/configure.log" >&2; exit 1; }
+    step "Configuring the static Qt for Windows"
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" >"$work/configure.log" 2>&1) \
+      || { tail -40 "$work/configure.log" >&2; exit 1; }
+    printf '%s' "$qt_stamp_text" >"$work/stamp.txt"
+  else
+    step "Resuming the static Qt build in $work"
+  fi
+  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
   step "Building the static Qt for Windows (the long step: about 20 minutes the first time)"
   cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
     || { tail -60 "$work/build.log" >&2; exit 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -20 "$work/install.log" >&2; exit 1; }
+  # QtCore asks, even when static, that every program linking it export
+  # qt_startup_hook (a hook for shared builds); a program for Windows exports
+  # nothing. That request, the only linker directive in Qt's libraries, goes.
+  x86_64-w64-mingw32-objcopy --remove-section=.drectve "$qt_prefix/lib/libQt6Core.a"
+  save_attributions "$src" "$work/build"
   printf '%s' "$qt_stamp_text" >"$qt_prefix/stamp.txt"
   rm -rf "$work"
   step "Static Qt ready in $qt_prefix ($(du -sh "$qt_prefix" | cut -f1))"
@@ -129,13 +197,44 @@ mkdir -p "$root/dist"
 exe="$root/dist/silvestrovska-hra.exe"
 x86_64-w64-mingw32-strip -o "$exe" "$build/silvestrovska-hra.exe"
 
-# Self-contained: every DLL it imports is part of Windows itself.
+# Self-contained: every DLL it imports is part of Windows itself. Its header
+# is that of a program for Windows 10: subsystem version 6.0 or later, aware
+# of terminal servers, and nothing exported.
 windows_dlls='^(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winmm|ws2_32|imm32|uxtheme|dwmapi|version|netapi32|userenv|shlwapi|shcore|setupapi|wtsapi32|d3d9|d3d11|d2d1|dwrite|dxgi|authz|mpr|msvcrt|ucrtbase|api-ms-win-.*)\.dll$'
-imports="$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print $3}' | sort -u)"
+header="$(x86_64-w64-mingw32-objdump -p "$exe")"
+imports="$(awk '/DLL Name:/ {print $3}' <<<"$header" | sort -u)"
 foreign="$(grep -viE "$windows_dlls" <<<"$imports" || true)"
 if [[ -n "$foreign" ]]; then
   echo "FAIL: $exe imports DLLs that Windows does not ship:" >&2
   echo "$foreign" >&2
   exit 1
 fi
-step "Done: $exe ($(du -h "$exe" | cut -f1)), imports only Windows' own DLLs: $(echo $imports)"
+subsystem_major="$(awk '/^MajorSubsystemVersion/ {print $2}' <<<"$header")"
+((subsystem_major >= 6)) || { echo "FAIL: $exe has subsystem version $subsystem_major, not 6.0 or later" >&2; exit 1; }
+grep -q 'TERMINAL_SERVICE_AWARE' <<<"$header" || { echo "FAIL: $exe is not aware of terminal servers" >&2; exit 1; }
+if grep -q '^There is an export table' <<<"$header"; then
+  echo "FAIL: $exe exports symbols:" >&2
+  sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$header" >&2
+  exit 1
+fi
+step "Built $exe ($(du -h "$exe" | cut -f1)), imports only Windows' own DLLs: $(echo $imports)"
+
+# -- What is handed out: the .exe with its notices ---------------------------
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+zip="$root/dist/silvestrovska-hra-$version-windows-x64.zip"
+notices="$build/LICENSES.txt"
+python3 "$root/packaging/windows/licenses.py" --map "$build/silvestrovska-hra.map" --qt-prefix "$qt_prefix" \
+  --qt-source-version "$qt_package_version" --root "$root" --out "$notices"
+rm -f "$zip"
+python3 - "$zip" "$exe" "$notices" <<'EOF'
+import os, sys, time, zipfile
+zip_path, *files = sys.argv[1:]
+with zipfile.ZipFile(zip_path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+    for path in files:
+        info = zipfile.ZipInfo(os.path.basename(path), time.localtime(os.path.getmtime(path))[:6])
+        info.compress_type = zipfile.ZIP_DEFLATED
+        info.external_attr = 0o644 << 16
+        with open(path, "rb") as f:
+            archive.writestr(info, f.read())
+EOF
+step "Done: $zip ($(du -h "$zip" | cut -f1)): the .exe and LICENSES.txt"

@@ -79,6 +79,12 @@ start_x() {
     wineserver -w
     echo "wine prefix made in $((SECONDS - started)) s"
   fi
+  # Wine's own faces from fonts-wine (Tahoma is its message and menu face),
+  # which Debian's wine does not find by itself: without them its message
+  # boxes and menus fall back to a serif face that no Windows shows.
+  if [[ "$GAME" == *.exe ]]; then
+    cp -u /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
 }
 
 # Starts the game and sets WINDOW to its client window.
