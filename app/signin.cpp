@@ -43,4 +43,8 @@ void Form1::cmdVstup_Click()
 {
     fraUvod->setVisible(false);
     fraTest(0)->setVisible(true);
+    // Where the focus lands as the intro panel hides is ours to choose: in
+    // the first stage's box, as Next puts it in every later one, so the
+    // team's first letters are not lost.
+    platform::giveFocus(txtText(0));
 }

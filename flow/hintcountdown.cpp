@@ -50,9 +50,16 @@ void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTic
         revealHint(controls, intStage);
         // Whatever stage the countdown ends on, its box is unlocked again, so
         // a team that moved on during a countdown can still finish the game.
-        platform::setLocked(controls.txtText(intStage), false);
+        QLineEdit *box = controls.txtText(intStage);
+        platform::setLocked(box, false);
+        // The hint arrives where the team types its answer: the focus that
+        // the disabled hint button had, or that is still parked on the
+        // window, goes to the box; one on another control stays there.
         if (controls.cmdHelp.contains(intStage))
-            platform::setLocked(controls.cmdHelp(intStage), true);
+            platform::setLocked(controls.cmdHelp(intStage), true, box);
+        QWidget *window = box->window();
+        if (window->focusWidget() == window && box->isVisibleTo(window))
+            box->setFocus(Qt::OtherFocusReason);
     }
 }
 

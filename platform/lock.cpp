@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/lock.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -8,17 +9,45 @@ namespace platform {
 
 namespace {
 
+bool takesTabFocus(const QWidget *widget, const QWidget *window)
+{
+    return widget != window && widget->isVisibleTo(window) && widget->isEnabled()
+        && (widget->focusPolicy() & Qt::TabFocus);
+}
+
 // The focus that locking took from a control, kept as the control's child.
+// While the focus is parked, Tab and Shift+Tab go on from the locked
+// control's place in the tab order, as if it still had the focus.
 class ParkedFocus final : public QObject {
     Q_OBJECT // for findChild, which must tell it from the box's own children
 public:
-    explicit ParkedFocus(QWidget *control) : QObject(control)
+    explicit ParkedFocus(QWidget *control) : QObject(control), m_control(control)
     {
         if (auto *box = qobject_cast<QLineEdit *>(control)) {
             m_cursor = box->cursorPosition();
             m_selectionStart = box->selectionStart();
             m_selectionLength = int(box->selectedText().size());
         }
+        control->window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWidget *window = m_control->window();
+        if (watched != window || event->type() != QEvent::KeyPress || window->focusWidget() != window)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool backwards = key->key() == Qt::Key_Backtab
+            || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (key->key() != Qt::Key_Tab && !backwards)
+            return false;
+        for (QWidget *next = step(m_control, backwards); next != m_control; next = step(next, backwards)) {
+            if (takesTabFocus(next, window)) {
+                next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
     }
 
     // Gives the focus back, and the cursor and selection that losing it cleared.
@@ -37,6 +66,12 @@ public:
     }
 
 private:
+    static QWidget *step(QWidget *from, bool backwards)
+    {
+        return backwards ? from->previousInFocusChain() : from->nextInFocusChain();
+    }
+
+    QWidget *m_control;
     int m_cursor = 0;
     int m_selectionStart = -1;
     int m_selectionLength = 0;
@@ -49,14 +84,18 @@ ParkedFocus *parkedFocusOf(QWidget *control)
 
 } // namespace
 
-void setLocked(QWidget *control, bool locked)
+void setLocked(QWidget *control, bool locked, QWidget *focusHeir)
 {
     QWidget *window = control->window();
     if (locked) {
         if (control->isEnabled() && window->focusWidget() == control) {
             delete parkedFocusOf(control);
-            new ParkedFocus(control);
-            window->setFocus(Qt::OtherFocusReason);
+            if (focusHeir && focusHeir->isVisibleTo(window) && focusHeir->isEnabled())
+                focusHeir->setFocus(Qt::OtherFocusReason);
+            else {
+                new ParkedFocus(control);
+                window->setFocus(Qt::OtherFocusReason);
+            }
         }
         control->setEnabled(false);
         return;

@@ -6,6 +6,7 @@
 // the countdown ends on.
 #include "support/gamefixture.h"
 
+#include "flow/hintcountdown.h"
 #include "flow/stagetable.h"
 
 #include <QElapsedTimer>
@@ -27,7 +28,10 @@ private slots:
     void noHintButtonOnStages5And6();
     void lockKeepsTheFocus_data();
     void lockKeepsTheFocus();
-    void focusMovedDuringTheLockStays();
+    void focusWhenTheHintArrives_data();
+    void focusWhenTheHintArrives();
+    void tabDuringTheLock_data();
+    void tabDuringTheLock();
     void thirtiethTickComesAfterThirtySeconds();
 
 private:
@@ -244,27 +248,97 @@ void tst_Countdown::lockKeepsTheFocus()
     QVERIFY(w.cmdOK(0)->isEnabled());
 }
 
-// Only the focus that the lock took comes back: where the player put it in
-// between, it stays.
-void tst_Countdown::focusMovedDuringTheLockStays()
+// Where the focus stands when the hint arrives. The team has typed the first
+// `typed` letters of the answer, then asks for the hint by `how`: with the
+// mouse, or from the box by the keyboard (`keys` to reach the hint button,
+// then Space). From a hint button the focus goes to the box with its cursor
+// where it was, so typing goes on; on any other control it stays.
+void tst_Countdown::focusWhenTheHintArrives_data()
 {
+    QTest::addColumn<qint16>("stage");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focusAfter"); // empty: the stage's box
+    QTest::newRow("clicked hint button: the box") << qint16(0) << 3 << u"click"_s << QString();
+    QTest::newRow("hint button by Tab and Space: the box") << qint16(1) << 2 << u"tab"_s << QString();
+    QTest::newRow("hint button by Shift+Tab and Space: the box") << qint16(0) << 4 << u"backtab"_s << QString();
+    QTest::newRow("an enabled Next keeps it") << qint16(0) << 6 << u"click, then Shift+Tab to Next"_s << u"cmdOK(0)"_s;
+}
+
+void tst_Countdown::focusWhenTheHintArrives()
+{
+    QFETCH(qint16, stage);
+    QFETCH(int, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, focusAfter);
     Game game;
     Form1 &w = game.w();
-    reachStage(game, 0);
-    QTest::mouseClick(w.txtText(0), Qt::LeftButton);
-    Game::typeIntoFocus(u"sněžka"_s);
-    QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
-    QTest::mouseClick(w.txtText(0), Qt::LeftButton);
+    reachStage(game, stage);
+    const QString answer = flow::stageAt(stage).answer.toString();
+    QCOMPARE(QApplication::focusWidget(), w.txtText(stage));
+    Game::typeIntoFocus(answer.left(typed));
+
+    if (how.startsWith(u"click"_s)) {
+        QTest::mouseClick(w.cmdHelp(stage), Qt::LeftButton);
+    } else {
+        const Qt::Key key = how == u"tab"_s ? Qt::Key_Tab : Qt::Key_Backtab;
+        while (QApplication::focusWidget() != w.cmdHelp(stage))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(w.cmdHelp(stage), Qt::Key_Space);
+    }
+    QVERIFY(w.Timer1->isActive());
+    if (how.endsWith(u"to Next"_s))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+
+    QCOMPARE(game.tick(flow::hintTicks), int(flow::hintTicks));
+    QWidget *expected = focusAfter.isEmpty() ? w.txtText(stage) : w.findChild<QWidget *>(focusAfter);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    if (expected == w.txtText(stage)) {
+        QCOMPARE(w.txtText(stage)->selectedText(), QString());
+        Game::typeIntoFocus(answer.mid(typed));
+        QCOMPARE(w.txtText(stage)->text(), answer);
+    }
+}
+
+// While a tick has the box's focus parked on the window, Tab and Shift+Tab go
+// on from the box's place in the tab order (stage 0: Next, hint button, box;
+// stage 1: box, hint button, Next), skipping a disabled Next.
+void tst_Countdown::tabDuringTheLock_data()
+{
+    QTest::addColumn<qint16>("stage");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("stage 0, Tab, Next enabled") << qint16(0) << true << false << u"cmdOK(0)"_s;
+    QTest::newRow("stage 0, Tab, Next disabled") << qint16(0) << false << false << u"cmdHelp(0)"_s;
+    QTest::newRow("stage 0, Shift+Tab") << qint16(0) << true << true << u"cmdHelp(0)"_s;
+    QTest::newRow("stage 1, Tab") << qint16(1) << true << false << u"cmdHelp(1)"_s;
+    QTest::newRow("stage 1, Shift+Tab, Next enabled") << qint16(1) << true << true << u"cmdOK(1)"_s;
+    QTest::newRow("stage 1, Shift+Tab, Next disabled") << qint16(1) << false << true << u"cmdHelp(1)"_s;
+}
+
+void tst_Countdown::tabDuringTheLock()
+{
+    QFETCH(qint16, stage);
+    QFETCH(bool, answered);
+    QFETCH(bool, backwards);
+    QFETCH(QString, focusAfter);
+    Game game;
+    Form1 &w = game.w();
+    reachStage(game, stage);
+    if (answered)
+        Game::typeIntoFocus(flow::stageAt(stage).answer.toString());
+    QTest::mouseClick(w.cmdHelp(stage), Qt::LeftButton);
+    QTest::mouseClick(w.txtText(stage), Qt::LeftButton);
     game.tick();
     QCOMPARE(QApplication::focusWidget(), &w);
-    QTest::keyClick(&w, Qt::Key_Tab);
-    QWidget *chosen = QApplication::focusWidget();
-    QVERIFY(chosen != &w && chosen != w.txtText(0));
-    QCOMPARE(game.tick(29), 29);
-    // The hint button the thirtieth tick disables takes the focus to the
-    // window; any other control keeps it.
-    QCOMPARE(QApplication::focusWidget(), chosen == w.cmdHelp(0) ? static_cast<QWidget *>(&w) : chosen);
-    QCOMPARE(w.txtText(0)->selectedText(), QString());
+    QTest::keyClick(&w, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+    QWidget *expected = w.findChild<QWidget *>(focusAfter);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    // A focus the team moved stays where they put it, unless the hint
+    // disables it.
+    QCOMPARE(game.tick(flow::hintTicks - 1), int(flow::hintTicks - 1));
+    QCOMPARE(QApplication::focusWidget(), expected == w.cmdHelp(stage) ? w.txtText(stage) : expected);
 }
 
 void tst_Countdown::thirtiethTickComesAfterThirtySeconds()

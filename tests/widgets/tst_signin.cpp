@@ -162,6 +162,10 @@ void tst_SignIn::startTest()
     QVERIFY(!w.Timer1->isActive());
     QCOMPARE(w.txtText(0)->text(), QString());
     QVERIFY(w.cmdOK(0)->isVisible() && !w.cmdOK(0)->isEnabled());
+    // The first stage opens with the focus in its box: the team types at once.
+    QCOMPARE(QApplication::focusWidget(), w.txtText(0));
+    Game::typeIntoFocus(u"sn"_s);
+    QCOMPARE(w.txtText(0)->text(), u"sn"_s);
 }
 
 QTEST_MAIN(tst_SignIn)
