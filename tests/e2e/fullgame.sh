@@ -9,8 +9,7 @@ start_game
 
 sign_in_and_start
 
-# "Spustit test" leaves the focus where it is: click into the first answer box.
-click_at ${ANSWER_BOXES[0]}
+# "Spustit test" puts the focus in the first answer box, and every Next in the next one.
 for stage in 0 1 2 3 4 5 6; do
   answer="${ANSWERS[$stage]}"
   if ((stage == 4)); then answer="${answer^^}"; fi # capitals do not matter
