@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace app {
@@ -49,7 +48,7 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
     }
     case ControlKind::TextBox: {
         auto *box = new QLineEdit(container);
-        box->setMaxLength(std::numeric_limits<int>::max()); // text of any length
+        box->setMaxLength(textBoxCapacity);
         return box;
     }
     case ControlKind::Button: {

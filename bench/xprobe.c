@@ -112,6 +112,87 @@ static int click_until_ink(Display *d, char **a)
     return 1;
 }
 
+/* One _NET_WM_PING to WINDOW; the milliseconds to its answer, or -1. */
+static double ping(Display *d, Window w, double timeout)
+{
+    static long serial = 1;
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom net_wm_ping = XInternAtom(d, "_NET_WM_PING", False);
+    XEvent message;
+    memset(&message, 0, sizeof message);
+    message.xclient.type = ClientMessage;
+    message.xclient.window = w;
+    message.xclient.message_type = protocols;
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = (long)net_wm_ping;
+    message.xclient.data.l[1] = ++serial;
+    message.xclient.data.l[2] = (long)w;
+    XSendEvent(d, w, False, NoEventMask, &message);
+    XFlush(d);
+    const double start = now_ms();
+    while (now_ms() - start < timeout) {
+        while (XPending(d)) {
+            XEvent event;
+            XNextEvent(d, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == protocols
+                && (Atom)event.xclient.data.l[0] == net_wm_ping && event.xclient.data.l[1] == serial)
+                return now_ms() - start;
+        }
+        usleep(200);
+    }
+    return -1;
+}
+
+/* The answers come to the root window, for whoever listens to its structure. */
+static void hear_pings(Display *d)
+{
+    XSelectInput(d, DefaultRootWindow(d), StructureNotifyMask);
+    XSync(d, False);
+}
+
+static int stall(Display *d, char **a)
+{
+    Window w = (Window)strtoul(a[0], NULL, 0);
+    const double duration = atof(a[1]);
+    hear_pings(d);
+    double longest = 0;
+    int pings = 0;
+    const double start = now_ms();
+    while (now_ms() - start < duration) {
+        const double rtt = ping(d, w, 30000);
+        if (rtt < 0) {
+            fprintf(stderr, "no answer to a ping within 30 s\n");
+            return 1;
+        }
+        if (rtt > longest)
+            longest = rtt;
+        ++pings;
+        usleep(2000);
+    }
+    printf("%.1f %d\n", longest, pings);
+    return 0;
+}
+
+static int key(Display *d, char **a)
+{
+    Window w = (Window)strtoul(a[0], NULL, 0);
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(a[1]));
+    if (!code) {
+        fprintf(stderr, "no key for %s\n", a[1]);
+        return 2;
+    }
+    hear_pings(d);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    const double rtt = ping(d, w, 30000);
+    if (rtt < 0) {
+        fprintf(stderr, "no answer within 30 s\n");
+        return 1;
+    }
+    printf("%.1f\n", rtt);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     Display *d = XOpenDisplay(NULL);
@@ -123,6 +204,10 @@ int main(int argc, char **argv)
         return launch(d, argv + 2);
     if (argc == 10 && strcmp(argv[1], "click-until-ink") == 0)
         return click_until_ink(d, argv + 2);
+    if (argc == 4 && strcmp(argv[1], "stall") == 0)
+        return stall(d, argv + 2);
+    if (argc == 4 && strcmp(argv[1], "key") == 0)
+        return key(d, argv + 2);
     fprintf(stderr, "usage: see the comment at the top of xprobe.c\n");
     return 2;
 }

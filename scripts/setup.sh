@@ -16,7 +16,7 @@ if [[ "${1:-}" == "--tests" || "${1:-}" == "--bench" ]]; then
              clang libclang-rt-14-dev llvm)
 fi
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(libx11-dev libxtst-dev bc) # for bench/xprobe and the figures
+  packages+=(libx11-dev libxtst-dev bc xclip) # for bench/xprobe, the figures and the clipboard
 fi
 
 missing=()

@@ -4,8 +4,10 @@
 // intStage one higher, and the last Next opens the closing panel.
 #include "support/gamefixture.h"
 
+#include "app/controlbuilder.h"
 #include "flow/stagetable.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +21,7 @@ private slots:
     void answersOnTheirStage();
     void playThrough();
     void burningTheMessageEndsTheGame();
+    void longPasteKeepsItsStart();
 };
 
 void tst_Stages::nextFollowsEveryChange()
@@ -135,6 +138,31 @@ void tst_Stages::burningTheMessageEndsTheGame()
     QVERIFY(windowShownMeanwhile);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.Timer1->isActive()); // no tick follows the end
+}
+
+// A paste longer than a box holds keeps its first characters: the box fills
+// up and the rest is dropped, in the answer boxes and the team box alike.
+void tst_Stages::longPasteKeepsItsStart()
+{
+    Game game;
+    Form1 &w = game.w();
+    const QString pasted = u"sněžka"_s + QString(app::textBoxCapacity, u'x');
+    QGuiApplication::clipboard()->setText(pasted);
+    w.txtUvod->setFocus();
+    w.txtUvod->paste();
+    QCOMPARE(w.txtUvod->text(), pasted.left(app::textBoxCapacity));
+    game.signIn();
+    QLineEdit *box = w.txtText(0);
+    box->setFocus();
+    box->paste();
+    QCOMPARE(box->text(), pasted.left(app::textBoxCapacity));
+    // Typing into a full box changes nothing; making room lets it in.
+    Game::typeIntoFocus(u"y"_s);
+    QCOMPARE(box->text().size(), app::textBoxCapacity);
+    box->setSelection(6, app::textBoxCapacity - 6);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), u"sněžka"_s);
+    QVERIFY(w.cmdOK(0)->isEnabled());
 }
 
 QTEST_MAIN(tst_Stages)
