@@ -131,7 +131,7 @@ void showPictures(QWidget *window)
         if (d.kind != ControlKind::Picture)
             continue;
         if (auto *view = window->findChild<QLabel *>(platform::controlName(d.name, d.index)))
-            view->setPixmap(resources::picture(d.name.toString()));
+            view->setPixmap(resources::picture(d.name.toString(), view->devicePixelRatio()));
     }
 }
 

@@ -5,9 +5,20 @@
 
 namespace resources {
 
-QPixmap picture(const QString &viewName)
+QPixmap picture(const QString &viewName, qreal devicePixelRatio)
 {
-    return QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(viewName), "jpg");
+    if (devicePixelRatio <= 1)
+        return QPixmap(QStringLiteral(":/pictures/%1.jpg").arg(viewName), "jpg");
+    QImage drawing(QStringLiteral(":/pictures/%1@2x.jpg").arg(viewName), "jpg");
+    if (drawing.isNull() || qFuzzyCompare(devicePixelRatio, 2.0)) {
+        drawing.setDevicePixelRatio(2);
+        return QPixmap::fromImage(drawing);
+    }
+    const QSize logical = drawing.size() / 2;
+    QImage fitted = drawing.scaled((QSizeF(logical) * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(fitted);
 }
 
 QString pictureDescription(const QString &viewName)
@@ -26,7 +37,7 @@ QString pictureDescription(const QString &viewName)
 QIcon windowIcon()
 {
     QIcon icon;
-    for (int size : {48, 32, 16}) {
+    for (int size : {96, 64, 48, 32, 16}) {
         // Naming the format spares Qt from trying every image plugin on the
         // file, which would load them all before the window first shows.
         QImageReader reader(QStringLiteral(":/icons/window-%1.png").arg(size), "png");

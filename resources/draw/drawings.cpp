@@ -2,12 +2,15 @@
 #include "drawings.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,16 @@ QFont boldFont(int pixels, const QString &family = u"Liberation Sans"_s)
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
+}
+
+// A blank picture of `size` pixels at device pixel ratio 1, drawn on at
+// `ratio` times as many pixels each way: the painter works in the pixels of
+// the 1x picture either way.
+QImage canvas(QSize size, qreal ratio, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 void nightSky(QPainter &p, const QRect &area)
@@ -44,7 +57,9 @@ void firework(QPainter &p, QPointF centre, qreal radius, const QColor &colour, i
     p.restore();
 }
 
-void snowflakes(QPainter &p, const QRect &area, int count, quint32 seed)
+// Flakes fall anywhere in `area` but in `clear`, where text goes: a flake at
+// the foot of a letter reads as an accent or a hyphen.
+void snowflakes(QPainter &p, const QRect &area, int count, quint32 seed, const QList<QRectF> &clear = {})
 {
     QRandomGenerator random(seed);
     p.save();
@@ -53,6 +68,9 @@ void snowflakes(QPainter &p, const QRect &area, int count, quint32 seed)
     for (int i = 0; i < count; ++i) {
         const QPointF at(area.left() + random.bounded(area.width()), area.top() + random.bounded(area.height()));
         const qreal r = 0.8 + random.bounded(1.6);
+        const QRectF flake(at - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        if (std::any_of(clear.begin(), clear.end(), [&](const QRectF &text) { return text.intersects(flake); }))
+            continue;
         p.drawEllipse(at, r, r);
     }
     p.restore();
@@ -154,13 +172,14 @@ void drawPerson(QPainter &p, qreal x, const Person &person)
 
 } // namespace
 
-QImage drawPartyPhoto()
+QImage drawPartyPhoto(qreal ratio)
 {
-    QImage image(600, 306, QImage::Format_RGB32);
+    const QRect area(0, 0, 600, 306);
+    QImage image = canvas(area.size(), ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    nightSky(p, image.rect());
-    snowflakes(p, image.rect(), 120, 2026);
+    nightSky(p, area);
+    snowflakes(p, area, 120, 2026);
     // Fireworks over the band that the riddle's text covers, and a few beside it.
     firework(p, QPointF(90, 40), 30, QColor(255, 90, 120), 16);
     firework(p, QPointF(300, 34), 24, QColor(120, 220, 255), 14);
@@ -188,13 +207,23 @@ QImage drawPartyPhoto()
     return image;
 }
 
-QImage drawAnagram()
+QImage drawAnagram(qreal ratio)
 {
-    QImage image(361, 271, QImage::Format_RGB32);
+    const QRect area(0, 0, 361, 271);
+    const QRectF title(0, 8, 361, 30);
+    const QRectF question(0, 36, 361, 20);
+    QImage image = canvas(area.size(), ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    nightSky(p, image.rect());
-    snowflakes(p, image.rect(), 60, 31);
+    nightSky(p, area);
+    // No flake on or just around the two lines of text.
+    QList<QRectF> text;
+    for (const QRectF &line : {title, question}) {
+        const QFontMetricsF metrics(boldFont(line == title ? 22 : 13));
+        const qreal width = metrics.horizontalAdvance(line == title ? u"Přesmyčka"_s : u"Jak se jmenuje chata?"_s);
+        text.append(QRectF(line.center().x() - width / 2, line.top(), width, line.height()).adjusted(-4, -2, 4, 4));
+    }
+    snowflakes(p, area, 60, 31, text);
 
     // Mountains and a snowy slope
     p.setPen(Qt::NoPen);
@@ -225,10 +254,10 @@ QImage drawAnagram()
     // The title, and the eight letters on snowballs, scrambled
     p.setPen(QColor(255, 230, 120));
     p.setFont(boldFont(22));
-    p.drawText(QRectF(0, 8, 361, 30), Qt::AlignCenter, u"Přesmyčka"_s);
+    p.drawText(title, Qt::AlignCenter, u"Přesmyčka"_s);
     p.setPen(QColor(230, 230, 255));
     p.setFont(boldFont(13));
-    p.drawText(QRectF(0, 36, 361, 20), Qt::AlignCenter, u"Jak se jmenuje chata?"_s);
+    p.drawText(question, Qt::AlignCenter, u"Jak se jmenuje chata?"_s);
     const QString letters = u"KAČYODRV"_s;
     const QPointF places[] = {{30, 222}, {68, 246}, {100, 214}, {138, 244},
                               {170, 212}, {206, 242}, {32, 178}, {232, 208}};
@@ -246,12 +275,12 @@ QImage drawAnagram()
     return image;
 }
 
-QImage drawAnagramHint()
+QImage drawAnagramHint(qreal ratio)
 {
-    QImage image(132, 148, QImage::Format_RGB32);
+    QImage image = canvas({132, 148}, ratio);
+    image.fill(QColor(236, 242, 250));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    image.fill(QColor(236, 242, 250));
     // A wooden signpost with the first three letters and the places of the rest.
     p.setPen(QPen(QColor(70, 45, 25), 1.5));
     p.setBrush(QColor(120, 80, 45));
@@ -272,9 +301,9 @@ QImage drawAnagramHint()
     return image;
 }
 
-QImage drawAltitudeProfile()
+QImage drawAltitudeProfile(qreal ratio)
 {
-    QImage image(450, 217, QImage::Format_RGB32);
+    QImage image = canvas({450, 217}, ratio);
     image.fill(QColor(250, 248, 240));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -337,9 +366,11 @@ QImage drawAltitudeProfile()
         p.setPen(QColor(160, 20, 60));
         p.setFont(boldFont(14));
         p.drawText(QRectF(c.x - 25, at.y() - 51, 22, 22), Qt::AlignCenter, QString::number(c.number));
+        // Its height under the ground line, clear of it: the ground rises on
+        // either side of a summit, so the label sits lower there.
         p.setPen(QColor(20, 40, 20));
         p.setFont(boldFont(12));
-        p.drawText(QRectF(c.x - 30, at.y() + 4, 60, 16), Qt::AlignCenter, u"%1 m"_s.arg(c.metres));
+        p.drawText(QRectF(c.x - 30, at.y() + 9, 60, 16), Qt::AlignCenter, u"%1 m"_s.arg(c.metres));
     }
     return image;
 }

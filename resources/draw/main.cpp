@@ -35,10 +35,16 @@ int main(int argc, char *argv[])
     out.mkpath(QStringLiteral("pictures"));
     out.mkpath(QStringLiteral("icons"));
 
-    bool ok = writePicture(drawPartyPhoto(), out.filePath(QStringLiteral("pictures/Image1.png")))
-           && writePicture(drawAnagram(), out.filePath(QStringLiteral("pictures/Image2.png")))
-           && writePicture(drawAnagramHint(), out.filePath(QStringLiteral("pictures/Image3.png")))
-           && writePicture(drawAltitudeProfile(), out.filePath(QStringLiteral("pictures/Image4.png")));
+    // Each picture at 1x, and at 2x for screens of twice the density (Image1@2x
+    // and so on, the names under which Qt looks for such copies).
+    bool ok = true;
+    for (qreal ratio : {1.0, 2.0}) {
+        const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@2x");
+        ok = ok && writePicture(drawPartyPhoto(ratio), out.filePath(QStringLiteral("pictures/Image1%1.png").arg(suffix)))
+             && writePicture(drawAnagram(ratio), out.filePath(QStringLiteral("pictures/Image2%1.png").arg(suffix)))
+             && writePicture(drawAnagramHint(ratio), out.filePath(QStringLiteral("pictures/Image3%1.png").arg(suffix)))
+             && writePicture(drawAltitudeProfile(ratio), out.filePath(QStringLiteral("pictures/Image4%1.png").arg(suffix)));
+    }
 
     // The icon file's images, and the same images as PNG for the window: Qt
     // reads a 24-bit icon image without its transparency mask.
@@ -47,6 +53,9 @@ int main(int argc, char *argv[])
         iconImages.append(maskedIcon(drawIcon(size)));
         ok = ok && iconImages.last().save(out.filePath(QStringLiteral("icons/window-%1.png").arg(size)));
     }
+    // The title bar's 16 and 32 pixel images, and the task bar's 48, at 2x.
+    for (int size : {64, 96})
+        ok = ok && maskedIcon(drawIcon(size)).save(out.filePath(QStringLiteral("icons/window-%1.png").arg(size)));
     QFile ico(out.filePath(QStringLiteral("icons/silvestrovska-hra.ico")));
     ok = ok && ico.open(QIODevice::WriteOnly) && ico.write(icoFile(iconImages)) > 0;
     for (int size : {16, 32, 48, 64, 128, 256})

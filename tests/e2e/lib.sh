@@ -165,11 +165,15 @@ expect_exit_0() {
 # Places on the panel shown, in client pixels, from the window's description
 # in twips (15 to a pixel): every panel stands at 100, 10 twips in the client
 # area. Each script takes its points and rectangles from here.
+# With QT_SCALE_FACTOR set, the points are scaled as the window is.
 centre() { # left top width height -> "x y" of the control's centre
-  echo "$(((100 + $1 + $3 / 2 + 7) / 15)) $(((10 + $2 + $4 / 2 + 7) / 15))"
+  awk -v s="${QT_SCALE_FACTOR:-1}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
+    'BEGIN { printf "%d %d\n", int((100 + l + w / 2) / 15 * s + 0.5), int((10 + t + h / 2) / 15 * s + 0.5) }'
 }
 rect() { # left top width height -> "x y width height"
-  echo "$(((100 + $1 + 7) / 15)) $(((10 + $2 + 7) / 15)) $((($3 + 7) / 15)) $((($4 + 7) / 15))"
+  awk -v s="${QT_SCALE_FACTOR:-1}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
+    'BEGIN { printf "%d %d %d %d\n", int((100 + l) / 15 * s + 0.5), int((10 + t) / 15 * s + 0.5),
+                                      int(w / 15 * s + 0.5), int(h / 15 * s + 0.5) }'
 }
 
 # Intro panel

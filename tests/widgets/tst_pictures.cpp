@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The built-in pictures and icon: each decodes at its listed size from a
-// baseline JPEG, the icon holds its three images, and on the window each
-// view stands unscaled at its place, Image3 hidden until its hint and beside
+// The built-in pictures and icon: each picture and its 2x copy decode at
+// their listed sizes from baseline JPEGs, the icon holds its three images and
+// the window's icon their 2x copies too, and on the window each view stands
+// unscaled at its place showing the drawing for the screen's density (this
+// test runs at scale factors 1 and 2), Image3 hidden until its hint and beside
 // Image2, the stage-6 photo clipped by its panel under the riddle's label.
 #include "support/gamefixture.h"
 
@@ -30,10 +32,19 @@ void tst_Pictures::embeddedPictures_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<bool>("fullColourResolution");
-    QTest::newRow("Image1") << u"Image1"_s << QSize(600, 306) << true;
-    QTest::newRow("Image2") << u"Image2"_s << QSize(361, 271) << true;
-    QTest::newRow("Image3") << u"Image3"_s << QSize(132, 148) << true;
-    QTest::newRow("Image4") << u"Image4"_s << QSize(450, 217) << false;
+    const struct {
+        const char16_t *view;
+        QSize pixels;
+        bool fullColourResolution;
+    } pictures[] = {{u"Image1", {600, 306}, true},
+                    {u"Image2", {361, 271}, true},
+                    {u"Image3", {132, 148}, true},
+                    {u"Image4", {450, 217}, false}};
+    for (const auto &p : pictures) {
+        const QString view = QString::fromUtf16(p.view);
+        QTest::newRow(qPrintable(view)) << view << p.pixels << p.fullColourResolution;
+        QTest::newRow(qPrintable(view + u"@2x"_s)) << view + u"@2x"_s << p.pixels * 2 << p.fullColourResolution;
+    }
 }
 
 // Walks the JPEG markers up to the frame header: SOF0 is baseline, SOF2 progressive.
@@ -66,9 +77,10 @@ void tst_Pictures::embeddedPictures()
     const quint8 lumaSampling = quint8(frame.at(10));
     QCOMPARE(lumaSampling, fullColourResolution ? quint8(0x11) : quint8(0x22));
 
-    const QPixmap picture = resources::picture(view);
-    QCOMPARE(picture.size(), pixels);
-    QVERIFY(!resources::pictureDescription(view).isEmpty());
+    QCOMPARE(QImage::fromData(jpeg, "jpg").size(), pixels);
+    const QString viewName = view.section(u'@', 0, 0);
+    QCOMPARE(resources::picture(viewName).size(), pixels / (view.endsWith(u"@2x"_s) ? 2 : 1));
+    QVERIFY(!resources::pictureDescription(viewName).isEmpty());
 }
 
 void tst_Pictures::iconHoldsThreeSizes()
@@ -92,7 +104,9 @@ void tst_Pictures::iconHoldsThreeSizes()
     }
     QCOMPARE(sizes, (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
     QCOMPARE(QFile(iconFile).size(), 11502);
-    QCOMPARE(resources::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {32, 32}, {16, 16}}));
+    // The window's icon has each of them at twice the density too.
+    QCOMPARE(resources::windowIcon().availableSizes(),
+             (QList<QSize>{{96, 96}, {64, 64}, {48, 48}, {32, 32}, {16, 16}}));
 }
 
 void tst_Pictures::viewsOnTheWindow_data()
@@ -112,7 +126,15 @@ void tst_Pictures::viewsOnTheWindow()
     Game game;
     auto *label = game.w().findChild<QLabel *>(view);
     QCOMPARE(label->geometry(), place);
-    QCOMPARE(label->pixmap().size(), place.size()); // unscaled
+    const QPixmap shown = label->pixmap();
+    QCOMPARE(shown.deviceIndependentSize().toSize(), place.size()); // unscaled
+    // The drawing for the screen's density, pixel for pixel.
+    const qreal ratio = label->devicePixelRatio();
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    const QString drawing = ratio == 1 ? u":/pictures/%1.jpg"_s.arg(view) : u":/pictures/%1@2x.jpg"_s.arg(view);
+    QVERIFY2(ratio == 1 || ratio == 2, "this test runs at scale factors 1 and 2");
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(drawing).convertToFormat(QImage::Format_RGB32));
     QVERIFY(!label->hasScaledContents());
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
     QVERIFY(!label->accessibleName().isEmpty());
@@ -134,13 +156,14 @@ void tst_Pictures::photoUnderTheRiddleLabel()
     w.fraTest(6)->setVisible(true);
     QCoreApplication::processEvents();
     const QImage panel = w.fraTest(6)->grab().toImage();
-    const QImage photo = resources::picture(u"Image1"_s).toImage();
+    const qreal ratio = panel.devicePixelRatio();
+    const QImage photo = w.Image1->pixmap().toImage();
     // Beside the label the photo shows as it is; under the label the label's face covers it.
     const QPoint besideLabel(100, 30); // panel coordinates, inside the photo, left of the label
-    QCOMPARE(panel.pixelColor(besideLabel).rgb() & 0xF0F0F0,
-             photo.pixelColor(besideLabel - w.Image1->pos()).rgb() & 0xF0F0F0);
+    QCOMPARE(panel.pixelColor(besideLabel * ratio).rgb() & 0xF0F0F0,
+             photo.pixelColor((besideLabel - w.Image1->pos()) * ratio).rgb() & 0xF0F0F0);
     const QPoint underLabel = w.lblText(6)->geometry().topLeft() + QPoint(2, 2);
-    QCOMPARE(panel.pixelColor(underLabel), w.lblText(6)->palette().color(QPalette::Window));
+    QCOMPARE(panel.pixelColor(underLabel * ratio), w.lblText(6)->palette().color(QPalette::Window));
     // The panel is narrower than the photo: the photo's right 31 pixels are cut off.
     QCOMPARE(w.fraTest(6)->width(), 569);
     QCOMPARE(w.Image1->geometry().right() + 1 - w.fraTest(6)->width(), 31);
