@@ -4,6 +4,7 @@
 #include "flow/stagetable.h"
 #include "platform/int16.h"
 #include "platform/lock.h"
+#include "platform/progress.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTic
     intTick = platform::add16(intTick, 1);
     // Locking keeps the focus where the player had it: no tick moves it.
     platform::setLocked(controls.txtText(intStage), true);
-    controls.prg1->setValue(intTick);
+    platform::setProgress(controls.prg1, intTick);
     if (intTick == hintTicks) {
         controls.Timer1->stop();
         revealHint(controls, intStage);

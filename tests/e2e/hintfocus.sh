@@ -4,7 +4,8 @@
 # focus in a half-typed answer box, the first tick locks the box; Enter and
 # Space pressed during the lock press nothing (the hint still comes 30 s after
 # its button, not later), and once the hint shows, typing goes on in the box
-# where it stopped: the rest of the answer enables "Dále >".
+# where it stopped: the rest of the answer enables "Dále >". The bar shows the
+# first two ticks.
 source "$(dirname "$0")/lib.sh"
 start_x
 start_game
@@ -18,7 +19,12 @@ click_at ${HINT_BUTTONS[0]}
 pressed=$(date +%s%N)
 # Back into the box before the first tick, as a player who keeps typing would.
 click_at "$box_x" "$box_y"
-sleep 2
+# The run's first countdown shows on the bar from its first tick.
+sleep 0.8
+tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
+sleep 1
+tick2="$(bar_fill "${PROGRESS_BAR[@]}")"
+((0 < tick1 && tick1 < tick2)) || fail "the bar did not show ticks 1 and 2 ($tick1, $tick2)"
 xdotool key Return space Return
 ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
 

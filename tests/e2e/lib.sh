@@ -126,6 +126,15 @@ ink() {
     -format "%[fx:int(1000*mean)]" info:
 }
 
+# How much of a progress bar is filled, in per mille of its length: the share
+# of its middle row that is coloured (the chunk, in every style) rather than
+# grey or white (the groove).
+bar_fill() { # x y w h
+  import -window "$WINDOW" "$WORK/bar.png"
+  convert "$WORK/bar.png" -crop "$3x1+$1+$(($2 + $4 / 2))" +repage -colorspace HSL -channel G -separate \
+    -threshold 25% -format "%[fx:int(1000*mean)]" info:
+}
+
 # Both wait up to 5 s for the screen to settle into what they expect.
 expect_ink() { # x y w h: the rectangle shows text
   local share deadline=$((SECONDS + 5))
@@ -195,6 +204,9 @@ HINTS=("$(rect 3360 2280 855 375)" "$(rect 6000 2280 1455 375)" "$(rect 1920 228
        "$(rect 5760 240 1980 2220)" "$(rect 1200 2880 6135 375)") # lblHelp(k), Image3 on stage 3
 RIDDLE_0=($(rect 2640 2280 615 375))          # lblText(0), "1602"
 RIDDLE_1=($(rect 3240 2280 975 375))          # lblText(1), "BANG!"
+
+# On the window itself, under the panels (rect adds a panel's place, 100, 10 twips)
+PROGRESS_BAR=($(rect 20 5510 8535 375))      # prg1
 
 # Closing panel
 COORDINATES=($(rect 1080 1920 7095 855))      # lblZaver(2)

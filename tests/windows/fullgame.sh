@@ -51,10 +51,18 @@ for stage in 0 1 2 3 4 5 6; do
   read -r x y <<<"${ANSWER_BOXES[$stage]}"
   click_at "$x" "$y"
   if ((stage == 3)); then
-    # One real countdown: the hint picture appears beside the riddle after 30 s.
+    # One real countdown, the run's first: the bar shows each tick from the
+    # first (it starts empty), and the hint picture appears after 30 s.
     expect_blank ${HINTS[3]}
-    click_at ${HINT_BUTTONS[3]}
-    sleep 29
+    empty="$(bar_fill "${PROGRESS_BAR[@]}")"
+    click_at ${HINT_BUTTONS[3]}  # waits 0.3 s
+    sleep 1.1
+    tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
+    sleep 1
+    tick2="$(bar_fill "${PROGRESS_BAR[@]}")"
+    echo "bar filled (per mille): empty $empty, after tick 1 $tick1, after tick 2 $tick2"
+    ((empty < tick1 && tick1 < tick2)) || fail "the bar did not show ticks 1 and 2 ($empty, $tick1, $tick2)"
+    sleep 26
     expect_ink ${HINTS[3]}
     shot windows-04-stage3-hint
     click_at "$x" "$y"
