@@ -84,6 +84,9 @@ start_x() {
   # boxes and menus fall back to a serif face that no Windows shows.
   if [[ "$GAME" == *.exe ]]; then
     cp -u /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # The screen's density as Windows' display settings give it (96 is 100 %).
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${WINE_DPI:-96}" /f >/dev/null 2>&1
+    wineserver -w
   fi
 }
 
@@ -174,13 +177,14 @@ expect_exit_0() {
 # Places on the panel shown, in client pixels, from the window's description
 # in twips (15 to a pixel): every panel stands at 100, 10 twips in the client
 # area. Each script takes its points and rectangles from here.
-# With QT_SCALE_FACTOR set, the points are scaled as the window is.
+# With QT_SCALE_FACTOR set, the points are scaled as the window is (under
+# wine, whose scale comes from WINE_DPI, set POINT_SCALE instead).
 centre() { # left top width height -> "x y" of the control's centre
-  awk -v s="${QT_SCALE_FACTOR:-1}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
+  awk -v s="${POINT_SCALE:-${QT_SCALE_FACTOR:-1}}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
     'BEGIN { printf "%d %d\n", int((100 + l + w / 2) / 15 * s + 0.5), int((10 + t + h / 2) / 15 * s + 0.5) }'
 }
 rect() { # left top width height -> "x y width height"
-  awk -v s="${QT_SCALE_FACTOR:-1}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
+  awk -v s="${POINT_SCALE:-${QT_SCALE_FACTOR:-1}}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
     'BEGIN { printf "%d %d %d %d\n", int((100 + l) / 15 * s + 0.5), int((10 + t) / 15 * s + 0.5),
                                       int(w / 15 * s + 0.5), int(h / 15 * s + 0.5) }'
 }
