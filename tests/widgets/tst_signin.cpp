@@ -4,6 +4,8 @@
 // the message box for anything else, and "Spustit test".
 #include "support/gamefixture.h"
 
+#include "app/controlbuilder.h"
+
 using namespace Qt::StringLiterals;
 
 class tst_SignIn : public QObject {
@@ -80,7 +82,7 @@ void tst_SignIn::signIn_data()
     QTest::newRow("1e400 is out of range") << u"1e400"_s << QString();
     QTest::newRow("&H beyond 64 bits") << u"&HFFFFFFFFFFFFFFFFFFFF"_s << QString();
     QTest::newRow("&H10000000000000003 is not 3") << u"&H10000000000000003"_s << QString();
-    QTest::newRow("a megabyte of digits") << QString(1 << 20, u'9') << QString();
+    QTest::newRow("a megabyte of digits, cut to the box's capacity") << QString(1 << 20, u'9') << QString();
 }
 
 void tst_SignIn::signIn()
@@ -103,7 +105,7 @@ void tst_SignIn::signIn()
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
     } else {
         QCOMPARE(game.messages.shown, QStringList{u"Zadejte číslo mezi 1, 2, 3 nebo 4!"_s});
-        QCOMPARE(w.txtUvod->text(), typed);
+        QCOMPARE(w.txtUvod->text(), typed.left(app::textBoxCapacity)); // the box keeps the start of a paste
         QVERIFY(w.txtUvod->isVisible() && w.cmdUvod->isVisible() && w.lblUvod(3)->isVisible());
         QVERIFY(!w.cmdVstup->isVisible() && !w.lblUvod(1)->isVisible() && !w.lblUvod(2)->isVisible());
         QCOMPARE(w.lblUvod(0)->text(), QString());
