@@ -103,7 +103,10 @@ platform::ControlTree buildControls(QWidget *window)
 
     for (const ControlDescription &d : controlDescriptions()) {
         auto *container = qobject_cast<QWidget *>(tree.find(d.container, d.containerIndex));
-        Q_ASSERT(container); // containers are described before their contents
+        if (!container) // containers are described before their contents
+            qFatal("The window cannot be built: %s comes before its container %s in the description",
+                   qPrintable(platform::controlName(d.name, d.index)),
+                   qPrintable(platform::controlName(d.container, d.containerIndex)));
         QObject *control = createControl(d, container);
         control->setObjectName(platform::controlName(d.name, d.index));
         tree.add(d.name.toString(), d.index, control);

@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -16,15 +17,21 @@ constexpr double windowFontPoints = 8.0;
 
 void loadBuiltInFonts()
 {
-    for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationMono-Bold.ttf"}) {
+    // Every face the program holds; the build names them (platform/CMakeLists.txt).
+    const QDir folder(QStringLiteral(":/fonts"));
+    for (const QString &file : folder.entryList(QDir::Files)) {
         // The faces are stored uncompressed: Qt reads them in place, no copy.
-        const QResource face(QString::fromLatin1(file));
+        const QResource face(folder.filePath(file));
         const QByteArray data = face.compressionAlgorithm() == QResource::NoCompression
             ? QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), int(face.size()))
             : face.uncompressedData();
         if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
-            qWarning("could not load the built-in font %s", file);
+            qFatal("The program is broken: its built-in font %s cannot be loaded", qPrintable(file));
+    }
+    // The texts are laid out for these two faces and no other.
+    for (const QString &family : {sansFace, monoFace}) {
+        if (!QFontDatabase::hasFamily(family))
+            qFatal("The program is broken: it has no built-in %s", qPrintable(family));
     }
 }
 
