@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/formdescription.h"
 
+#include "flow/hintcountdown.h"
+
 namespace app {
 
 namespace {
@@ -10,7 +12,14 @@ using enum StartState;
 using enum Alignment;
 
 constexpr WindowDescription window{
-    u"Silvestrovská hra", 10815, 7155, 1635, 1905, 1000, 0, 30,
+    .caption = u"Silvestrovská hra",
+    .clientWidth = 10815,
+    .clientHeight = 7155,
+    .clientLeft = 1635,
+    .clientTop = 1905,
+    .timerIntervalMs = 1000,
+    .progressMin = 0,
+    .progressMax = flow::hintTicks, // the bar fills as the hint's countdown runs
 };
 
 constexpr char16_t dale[] = u"Dále >";
