@@ -28,26 +28,10 @@ as_root() {
 }
 
 # -- Packages ---------------------------------------------------------------
-# The cross compilers, Debian's Qt host tools (moc, rcc, uic of the same Qt
-# version, which the cross build runs here), the Liberation faces built into
-# the program, and dpkg-dev for apt-get source.
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools
-          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          fonts-liberation2 qt6-l10n-tools dpkg-dev xz-utils python3)
-if [[ "${1:-}" == "--tests" ]]; then
-  # wine with its own fonts (the message box's face), in a private X server
-  # under openbox, driven by xdotool and looked at with ImageMagick.
-  packages+=(wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick)
-fi
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  step "Installing ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$root/scripts/packages.sh"
+packages=("${build_packages[@]}" "${windows_packages[@]}")
+if [[ "${1:-}" == "--tests" ]]; then packages+=("${windows_test_packages[@]}"); fi
+install_missing "${packages[@]}"
 
 # -- Static Qt for Windows --------------------------------------------------
 # One build at a time in the cache: a second run waits here rather than
