@@ -17,9 +17,11 @@ if [[ "${1:-}" == "--bench" ]]; then
 fi
 install_missing "${packages[@]}"
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The build folders and their settings are CMake presets (CMakePresets.json).
+cd "$root"
+cmake --preset linux >/dev/null
 if [[ -n "${1:-}" ]]; then
-  cmake --build "$root/build" --parallel "$(nproc)"
+  cmake --build --preset linux --parallel "$(nproc)"
 else
-  cmake --build "$root/build" --parallel "$(nproc)" --target silvestrovska-hra
+  cmake --build --preset linux --parallel "$(nproc)" --target silvestrovska-hra
 fi

@@ -12,16 +12,17 @@ bash "$root/scripts/setup.sh" --tests
 status=0
 echo "== The Windows program, cross-built and played under wine"
 started=$SECONDS
+cd "$root"
 if bash "$root/scripts/windows.sh" --tests; then
-  (cd "$root/build-windows" && ctest --output-on-failure --timeout 900) || status=$?
+  ctest --preset windows || status=$?
 else
   status=1
 fi
 echo "== Windows build and tests took $((SECONDS - started)) s"
 
 echo "== Sanitizer build of the random play"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON >/dev/null
-cmake --build "$root/build-sanitize" --parallel "$(nproc)" --target tst_randomplay
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --parallel "$(nproc)" --target tst_randomplay
 
 echo "== Random play under AddressSanitizer and UndefinedBehaviorSanitizer"
 (cd "$root/build-sanitize" && \
@@ -31,6 +32,6 @@ echo "== Random play under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$root/tests/fuzz/run.sh" 60 || status=$?
 
 echo "== Tests"
-(cd "$root/build" && ctest --output-on-failure --timeout 600) || status=$?
+ctest --preset linux || status=$?
 
 exit "$status"

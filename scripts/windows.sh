@@ -169,13 +169,12 @@ fi
 # -- The game ----------------------------------------------------------------
 step "Building the game for Windows"
 mkdir -p "$build"
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
+# The preset "windows" (CMakePresets.json) against this static Qt and toolchain.
+export GAME_WINDOWS_QT="$qt_prefix" GAME_WINDOWS_TOOLCHAIN="$toolchain"
+(cd "$root" && cmake --preset windows >"$build/configure.log" 2>&1) || { cat "$build/configure.log" >&2; exit 1; }
 targets=(silvestrovska-hra)
 if [[ "${1:-}" == "--tests" ]]; then targets+=(windows-tests); fi
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+(cd "$root" && cmake --build --preset windows --parallel "$(nproc)" --target "${targets[@]}")
 
 mkdir -p "$root/dist"
 exe="$root/dist/silvestrovska-hra.exe"
