@@ -32,18 +32,19 @@ using platform::notAnArray;
 // The tab index of a control that has none (the timer and the pictures).
 inline constexpr int noTabIndex = -1;
 
+// One control; a row leaves out what is as given here.
 struct ControlDescription {
     QStringView name;
-    int index; // notAnArray for a single control
+    int index = notAnArray; // notAnArray for a single control
     ControlKind kind;
     QStringView container; // "Form1" for the window itself
-    int containerIndex;
-    int left, top, width, height;
-    int tabIndex;
-    StartState start;
-    const FontDescription *font;
-    Alignment align;
-    const char16_t *text;
+    int containerIndex = notAnArray;
+    int left = 0, top = 0, width = 0, height = 0; // twips, in the container
+    int tabIndex = noTabIndex;
+    StartState start = StartState::Shown;
+    const FontDescription *font = &inheritedFont;
+    Alignment align = Alignment::Left;
+    const char16_t *text = u"";
 };
 
 struct WindowDescription {

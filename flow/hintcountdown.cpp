@@ -16,18 +16,12 @@ namespace flow {
 
 namespace {
 
+// Shows the control that the stage's row names as its hint, if it has one.
 void revealHint(const StageControls &controls, qint16 stage)
 {
-    switch (stageAt(stage).hint) {
-    case HintKind::Picture:
-        controls.Image3->setVisible(true);
-        break;
-    case HintKind::Label:
-        controls.lblHelp(stage)->setVisible(true);
-        break;
-    case HintKind::None:
-        break;
-    }
+    stageAt(stage); // a stage outside the table is a failing operation
+    if (QWidget *hint = controls.hints[std::size_t(stage)])
+        hint->setVisible(true);
 }
 
 } // namespace

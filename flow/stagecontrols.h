@@ -3,12 +3,15 @@
 
 #include "platform/controlarray.h"
 
+#include <vector>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QWidget;
 
 namespace platform {
 class ControlTree;
@@ -30,6 +33,9 @@ struct StageControls {
     QGroupBox *fraZaver = nullptr;
     QProgressBar *prg1 = nullptr;
     QTimer *Timer1 = nullptr;
+    // Per stage, the control its row of the stage table reveals as its hint
+    // (nullptr: the stage has none).
+    std::vector<QWidget *> hints;
 
     // Binds each of them to its control in the window's description.
     void bindStageControls(const platform::ControlTree &tree);

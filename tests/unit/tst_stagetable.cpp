@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The answer check without any widget: for each stage, which texts of the
-// answer box enable Next. Capitals do not matter where the stage lower-cases;
-// accents, blanks and every other character always do.
+// The answer check without any widget. The rule, on fixed stages: capitals do
+// not matter where a stage lower-cases; accents, blanks and every other
+// character always do. The game's own table, whatever riddles it holds: row k
+// is stage k, every answer matches itself and nothing shorter or longer, and
+// capitals match exactly where the row says so.
 #include "flow/stagetable.h"
 #include "platform/failure.h"
 
@@ -9,88 +11,87 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Fixtures for the rule, independent of this year's riddles.
+constexpr flow::Stage lowerCasedWord{flow::Comparison::LowerCased, u"sněžka", {}};
+constexpr flow::Stage exactNumber{flow::Comparison::Exact, u"29", {}};
+constexpr flow::Stage exactWord{flow::Comparison::Exact, u"Ano", {}};
+} // namespace
+
 class tst_StageTable : public QObject {
     Q_OBJECT
 private slots:
-    void sevenStagesInOrder();
-    void answerMatches_data();
-    void answerMatches();
-    void typingLetterByLetter();
+    void rule_data();
+    void rule();
+    void tableRowsAreTheStages();
+    void everyAnswerOfTheTable();
     void unknownStageFails();
 };
 
-void tst_StageTable::sevenStagesInOrder()
+void tst_StageTable::rule_data()
+{
+    QTest::addColumn<const flow::Stage *>("stage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matches");
+    const flow::Stage *word = &lowerCasedWord;
+    QTest::newRow("answer") << word << u"sněžka"_s << true;
+    QTest::newRow("capital first letter") << word << u"Sněžka"_s << true;
+    QTest::newRow("all capitals, Ě and Ž too") << word << u"SNĚŽKA"_s << true;
+    QTest::newRow("no diacritics") << word << u"snezka"_s << false;
+    QTest::newRow("blank before") << word << u" sněžka"_s << false;
+    QTest::newRow("blank after") << word << u"sněžka "_s << false;
+    QTest::newRow("decomposed ě is another text") << word << u"sne\u030C\u017Eka"_s << false;
+    QTest::newRow("part of the answer") << word << u"sněž"_s << false;
+    QTest::newRow("empty") << word << QString() << false;
+    QTest::newRow("exact number") << &exactNumber << u"29"_s << true;
+    QTest::newRow("leading zero") << &exactNumber << u"029"_s << false;
+    QTest::newRow("decimal part") << &exactNumber << u"29.0"_s << false;
+    QTest::newRow("blanks between digits") << &exactNumber << u"2 9"_s << false;
+    QTest::newRow("exact word as it stands") << &exactWord << u"Ano"_s << true;
+    QTest::newRow("exact word in other capitals") << &exactWord << u"ano"_s << false;
+}
+
+void tst_StageTable::rule()
+{
+    QFETCH(const flow::Stage *, stage);
+    QFETCH(QString, text);
+    QFETCH(bool, matches);
+    QCOMPARE(flow::answerMatches(*stage, text), matches);
+}
+
+void tst_StageTable::tableRowsAreTheStages()
 {
     const auto table = flow::stageTable();
-    QCOMPARE(table.size(), 7u);
+    QCOMPARE(qsizetype(table.size()), qsizetype(flow::lastStage) + 1);
     // Row k is stage k, and stageAt reads exactly that row.
     for (qint16 k = 0; k <= flow::lastStage; ++k)
         QCOMPARE(&flow::stageAt(k), &table[std::size_t(k)]);
-    QCOMPARE(table[3].hint, flow::HintKind::Picture);
-    QCOMPARE(table[5].hint, flow::HintKind::None);
-    QCOMPARE(table[6].hint, flow::HintKind::None);
 }
 
-void tst_StageTable::answerMatches_data()
+void tst_StageTable::everyAnswerOfTheTable()
 {
-    QTest::addColumn<int>("stage");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("matches");
-
-    QTest::newRow("0: answer") << 0 << u"sněžka"_s << true;
-    QTest::newRow("0: capital first letter") << 0 << u"Sněžka"_s << true;
-    QTest::newRow("0: all capitals, Ě and Ž too") << 0 << u"SNĚŽKA"_s << true;
-    QTest::newRow("0: no diacritics") << 0 << u"snezka"_s << false;
-    QTest::newRow("0: blank before") << 0 << u" sněžka"_s << false;
-    QTest::newRow("0: blank after") << 0 << u"sněžka "_s << false;
-    QTest::newRow("0: decomposed ě is another text") << 0 << u"sne\u030C\u017Eka"_s << false;
-    QTest::newRow("0: part of the answer") << 0 << u"sněž"_s << false;
-    QTest::newRow("0: empty") << 0 << QString() << false;
-    QTest::newRow("1: answer") << 1 << u"vedle"_s << true;
-    QTest::newRow("1: capitals") << 1 << u"VEDLE"_s << true;
-    QTest::newRow("1: another stage's answer") << 1 << u"29"_s << false;
-    QTest::newRow("2: 29") << 2 << u"29"_s << true;
-    QTest::newRow("2: leading zero") << 2 << u"029"_s << false;
-    QTest::newRow("2: blank before") << 2 << u" 29"_s << false;
-    QTest::newRow("2: blank after") << 2 << u"29 "_s << false;
-    QTest::newRow("2: decimal part") << 2 << u"29.0"_s << false;
-    QTest::newRow("2: empty") << 2 << QString() << false;
-    QTest::newRow("3: answer") << 3 << u"dvoračky"_s << true;
-    QTest::newRow("3: capital Č") << 3 << u"DVORAČKY"_s << true;
-    QTest::newRow("3: no háček") << 3 << u"dvoracky"_s << false;
-    QTest::newRow("4: answer") << 4 << u"fernetka"_s << true;
-    QTest::newRow("4: mixed case") << 4 << u"FeRnEtKa"_s << true;
-    QTest::newRow("5: 34512") << 5 << u"34512"_s << true;
-    QTest::newRow("5: blanks between digits") << 5 << u"3 4 5 1 2"_s << false;
-    QTest::newRow("5: another order") << 5 << u"12345"_s << false;
-    QTest::newRow("6: answer") << 6 << u"mrpsj"_s << true;
-    QTest::newRow("6: capitals") << 6 << u"MRPSJ"_s << true;
-    QTest::newRow("6: blanks between letters") << 6 << u"m r p s j"_s << false;
-}
-
-void tst_StageTable::answerMatches()
-{
-    QFETCH(int, stage);
-    QFETCH(QString, text);
-    QFETCH(bool, matches);
-    QCOMPARE(flow::answerMatches(flow::stageAt(qint16(stage)), text), matches);
-}
-
-void tst_StageTable::typingLetterByLetter()
-{
-    // Only the whole answer matches; one more character breaks the match.
     for (const flow::Stage &stage : flow::stageTable()) {
         const QString answer = stage.answer.toString();
+        QVERIFY2(!answer.isEmpty(), "a stage without an answer could never be left");
+        // Typed letter by letter, only the whole answer matches.
         for (qsizetype length = 0; length < answer.size(); ++length)
             QVERIFY(!flow::answerMatches(stage, answer.left(length)));
         QVERIFY(flow::answerMatches(stage, answer));
         QVERIFY(!flow::answerMatches(stage, answer + u'x'));
+        QVERIFY(!flow::answerMatches(stage, u' ' + answer));
+        // Capitals match where the row lower-cases (an answer in capitals
+        // could never be typed there, so rows hold them in lower case).
+        const bool lowerCases = stage.comparison == flow::Comparison::LowerCased;
+        if (lowerCases)
+            QCOMPARE(answer, answer.toLower());
+        if (answer.toUpper() != answer)
+            QCOMPARE(flow::answerMatches(stage, answer.toUpper()), lowerCases);
     }
 }
 
 void tst_StageTable::unknownStageFails()
 {
-    QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, flow::stageAt(7));
+    QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, flow::stageAt(flow::lastStage + 1));
     QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, flow::stageAt(-1));
 }
 
