@@ -29,27 +29,31 @@ xdotool key Return
 shot 03-greeted
 click_at "${START_BUTTON[@]}"
 shot 04-stage0
-click_at ${ANSWER_BOXES[0]}
+# One real countdown, on the stage whose hint is a picture.
+countdown_stage=0
+for ((k = 0; k < STAGES; k++)); do
+  if [[ "${HINT_KINDS[$k]}" == picture ]]; then countdown_stage=$k; fi
+done
 stage=0
 for answer in "${ANSWERS[@]}"; do
-  if ((stage == 3)); then
+  if ((stage == countdown_stage)); then
     # Half the answer, the hint button, and back into the box: the countdown
     # locks the box with the focus in it, and typing goes on there afterwards.
     xdotool type --delay 40 "${answer:0:3}"
-    click_at ${HINT_BUTTONS[3]}
-    read -r x y <<<"${ANSWER_BOXES[3]}"
+    click_at ${HINT_BUTTONS[$stage]}
+    read -r x y <<<"${ANSWER_BOXES[$stage]}"
     click_at "$x" "$y"
     sleep 3
-    shot 07-stage3-countdown
-    sleep 28
-    shot 08-stage3-hint
+    shot "07-stage$stage-countdown"
+    sleep $((HINT_SECONDS - 2))
+    shot "08-stage$stage-hint"
     answer="${answer:3}"
   fi
   xdotool type --delay 40 "$answer"
   shot "stage$stage-answered"
   click_at "${NEXT_BUTTON[@]}"
   stage=$((stage + 1))
-  if ((stage < 7)); then shot "stage$stage"; fi
+  if ((stage < STAGES)); then shot "stage$stage"; fi
 done
 shot 20-closing
 click_at "${BURN_BUTTON[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real program from sign-in to its end: all seven answers typed (one in
-# capitals), the closing panel, "Spálit zprávu", its message closed with Enter,
+# The real program from sign-in to its end: every stage's answer typed (the
+# last that lower-cases in capitals), the closing panel, "Spálit zprávu", its message closed with Enter,
 # and the program ends with exit status 0.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -10,9 +10,13 @@ start_game
 sign_in_and_start
 
 # "Spustit test" puts the focus in the first answer box, and every Next in the next one.
-for stage in 0 1 2 3 4 5 6; do
+capitals=-1
+for ((stage = 0; stage < STAGES; stage++)); do
+  if ((LOWER_CASED[stage])); then capitals=$stage; fi
+done
+for ((stage = 0; stage < STAGES; stage++)); do
   answer="${ANSWERS[$stage]}"
-  if ((stage == 4)); then answer="${answer^^}"; fi # capitals do not matter
+  if ((stage == capitals)); then answer="${answer^^}"; fi # capitals do not matter there
   xdotool type --delay 60 "$answer"
   sleep 0.3
   click_at "${NEXT_BUTTON[@]}"

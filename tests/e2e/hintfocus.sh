@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The real program: a hint countdown never moves the keyboard focus. With the
 # focus in a half-typed answer box, the first tick locks the box; Enter and
-# Space pressed during the lock press nothing (the hint still comes 30 s after
+# Space pressed during the lock press nothing (the hint still comes on time after
 # its button, not later), and once the hint shows, typing goes on in the box
 # where it stopped: the rest of the answer enables "Dále >". The bar shows the
 # first two ticks.
@@ -30,10 +30,10 @@ ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
 
 # The hint label "m n.m." left of the box.
 hint=(${HINTS[0]})
-sleep 25
+sleep $((HINT_SECONDS - 5))
 expect_blank "${hint[@]}"
 until share="$(ink "${hint[@]}")"; ((share > 20)); do
-  (($(ms_since_press) < 31500)) || fail "no hint 31.5 s after its button: a key restarted the countdown"
+  (($(ms_since_press) < HINT_SECONDS * 1000 + 1500)) || fail "no hint 1.5 s after its time: a key restarted the countdown"
   sleep 0.1
 done
 echo "hint after $(ms_since_press) ms"

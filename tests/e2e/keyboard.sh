@@ -14,11 +14,11 @@ start_game
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.4; }
 
-# Waits for a stage's hint (about 30 s after its button) to show.
+# Waits for a stage's hint (HINT_SECONDS after its button) to show.
 wait_for_hint() {
-  local deadline=$((SECONDS + 35))
+  local deadline=$((SECONDS + HINT_SECONDS + 5))
   until share="$(ink $1)"; ((share > 20)); do
-    ((SECONDS < deadline)) || fail "no hint 35 s after its button"
+    ((SECONDS < deadline)) || fail "no hint $((HINT_SECONDS + 5)) s after its button"
     sleep 0.5
   done
 }

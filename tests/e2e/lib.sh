@@ -174,47 +174,54 @@ expect_exit_0() {
   ((status == 0)) || fail "the game ended with status $status: $(cat "$WORK/game.log")"
 }
 
-# Places on the panel shown, in client pixels, from the window's description
-# in twips (15 to a pixel): every panel stands at 100, 10 twips in the client
-# area. Each script takes its points and rectangles from here.
-# With QT_SCALE_FACTOR set, the points are scaled as the window is (under
-# wine, whose scale comes from WINE_DPI, set POINT_SCALE instead).
+# What the program's own tables say: the stages with their answers, the
+# hint's length and every control's place in the client area in twips,
+# printed by game-facts (tests/support/gamefacts.cpp) at build time. The
+# Linux build makes it; the Windows tests use it too.
+GAME_FACTS="${GAME_FACTS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tests/game-facts.sh}"
+[[ -f "$GAME_FACTS" ]] || { echo "no $GAME_FACTS: build the game for Linux first (scripts/setup.sh)" >&2; exit 1; }
+source "$GAME_FACTS"
+
+# Client pixels from twips, 15 to a pixel. With QT_SCALE_FACTOR set, the
+# points are scaled as the window is (under wine, whose scale comes from
+# WINE_DPI, set POINT_SCALE instead).
 centre() { # left top width height -> "x y" of the control's centre
   awk -v s="${POINT_SCALE:-${QT_SCALE_FACTOR:-1}}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
-    'BEGIN { printf "%d %d\n", int((100 + l + w / 2) / 15 * s + 0.5), int((10 + t + h / 2) / 15 * s + 0.5) }'
+    'BEGIN { printf "%d %d\n", int((l + w / 2) / 15 * s + 0.5), int((t + h / 2) / 15 * s + 0.5) }'
 }
 rect() { # left top width height -> "x y width height"
   awk -v s="${POINT_SCALE:-${QT_SCALE_FACTOR:-1}}" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
-    'BEGIN { printf "%d %d %d %d\n", int((100 + l) / 15 * s + 0.5), int((10 + t) / 15 * s + 0.5),
+    'BEGIN { printf "%d %d %d %d\n", int(l / 15 * s + 0.5), int(t / 15 * s + 0.5),
                                       int(w / 15 * s + 0.5), int(h / 15 * s + 0.5) }'
+}
+inside() { # left top width height -> the same without a two-pixel border
+  echo "$(($1 + 30)) $(($2 + 30)) $(($3 - 60)) $(($4 - 60))"
 }
 
 # Intro panel
-TEAM_BOX=($(centre 3480 720 495 375))         # txtUvod
-TEAM_BOX_INSIDE=($(rect 3510 750 435 315))    # its inside, without the border
-OK_BUTTON=($(centre 4080 720 615 375))        # cmdUvod
-START_BUTTON=($(centre 3480 4680 1695 495))   # cmdVstup, "Spustit test"
-PROMPT_LABEL=($(rect 600 720 2775 375))       # lblUvod(3), "Zadej číslo týmu:"
-GREETING_LABEL=($(rect 2640 1440 3495 375))   # lblUvod(0)
+TEAM_BOX=($(centre $CONTROL_txtUvod))
+TEAM_BOX_INSIDE=($(rect $(inside $CONTROL_txtUvod)))
+OK_BUTTON=($(centre $CONTROL_cmdUvod))
+START_BUTTON=($(centre $CONTROL_cmdVstup))    # "Spustit test"
+PROMPT_LABEL=($(rect $CONTROL_lblUvod_3))     # "Zadej číslo týmu:"
+GREETING_LABEL=($(rect $CONTROL_lblUvod_0))
 
-# Stage panels; the arrays hold "x y" or "x y width height" per stage k.
-NEXT_BUTTON=($(centre 6600 4560 1455 615))    # cmdOK(k), "Dále >", the same on every stage
-ANSWER_BOXES=("$(centre 4320 2280 1215 360)" "$(centre 4320 2280 1575 360)" "$(centre 4320 2280 495 360)"
-              "$(centre 3960 4440 1575 360)" "$(centre 3960 2280 1215 360)" "$(centre 4080 4440 1215 360)"
-              "$(centre 3240 4800 1695 360)") # txtText(k)
-HINT_BUTTONS=("$(centre 240 4320 1455 615)" "$(centre 240 4320 1455 615)" "$(centre 240 4320 1455 615)"
-              "$(centre 120 4440 1455 615)" "$(centre 240 4320 1455 615)") # cmdHelp(k), stages 0 to 4
-HINTS=("$(rect 3360 2280 855 375)" "$(rect 6000 2280 1455 375)" "$(rect 1920 2280 1215 375)"
-       "$(rect 5760 240 1980 2220)" "$(rect 1200 2880 6135 375)") # lblHelp(k), Image3 on stage 3
-RIDDLE_0=($(rect 2640 2280 615 375))          # lblText(0), "1602"
-RIDDLE_1=($(rect 3240 2280 975 375))          # lblText(1), "BANG!"
+# Stage panels; the arrays hold "x y" or "x y width height" per stage k, the
+# hints and hint buttons empty on a stage without them.
+NEXT_BUTTON=($(centre $CONTROL_cmdOK_0))      # "Dále >", the same place on every stage
+ANSWER_BOXES=() HINT_BUTTONS=() HINTS=()
+for ((k = 0; k < STAGES; k++)); do
+  box="CONTROL_txtText_$k"
+  ANSWER_BOXES+=("$(centre ${!box})")
+  HINTS+=("$([[ -z "${HINT_RECTS[$k]}" ]] || rect ${HINT_RECTS[$k]})")
+  HINT_BUTTONS+=("$([[ -z "${HINT_RECTS[$k]}" ]] || centre ${HINT_BUTTON_RECTS[$k]})")
+done
+RIDDLE_0=($(rect $CONTROL_lblText_0))
+RIDDLE_1=($(rect $CONTROL_lblText_1))
 
-# On the window itself, under the panels (rect adds a panel's place, 100, 10 twips)
-PROGRESS_BAR=($(rect 20 5510 8535 375))      # prg1
+# On the window itself, under the panels
+PROGRESS_BAR=($(rect $CONTROL_prg1))
 
 # Closing panel
-COORDINATES=($(rect 1080 1920 7095 855))      # lblZaver(2)
-BURN_BUTTON=($(centre 3120 3840 3135 1095))   # cmdKonec, "Spálit zprávu"
-
-# The answers of stages 0 to 6.
-ANSWERS=("sněžka" "vedle" "29" "dvoračky" "fernetka" "34512" "mrpsj")
+COORDINATES=($(rect $CONTROL_lblZaver_2))
+BURN_BUTTON=($(centre $CONTROL_cmdKonec))     # "Spálit zprávu"

@@ -57,21 +57,21 @@ void tst_Countdown::onePressNoInput()
     // Typing before the first tick still reaches the box.
     Game::type(w.txtText(0), u"s"_s);
     QCOMPARE(w.txtText(0)->text(), u"s"_s);
-    for (int n = 1; n <= 29; ++n) {
+    for (int n = 1; n < flow::hintTicks; ++n) {
         QCOMPARE(game.tick(), 1);
         QCOMPARE(w.prg1->value(), n);
         QVERIFY(!w.txtText(0)->isEnabled());
         QVERIFY(!w.lblHelp(0)->isVisible());
     }
     QCOMPARE(game.tick(), 1);
-    QCOMPARE(w.prg1->value(), 30);
+    QCOMPARE(w.prg1->value(), flow::hintTicks);
     QVERIFY(!w.Timer1->isActive());
     QVERIFY(w.lblHelp(0)->isVisible());
     QCOMPARE(w.lblHelp(0)->text(), u"m n.m."_s);
     QVERIFY(w.txtText(0)->isEnabled());
     QVERIFY(!w.cmdHelp(0)->isEnabled());
     QCOMPARE(game.tick(), 0); // the timer has stopped: no thirty-first tick
-    QCOMPARE(w.intTick, 30);
+    QCOMPARE(w.intTick, flow::hintTicks);
 }
 
 void tst_Countdown::secondPressStartsOver()
@@ -99,7 +99,7 @@ void tst_Countdown::stage3RevealsThePicture()
     reachStage(game, 3);
     QVERIFY(!w.Image3->isVisible());
     QTest::mouseClick(w.cmdHelp(3), Qt::LeftButton);
-    QCOMPARE(game.tick(30), 30);
+    QCOMPARE(game.tick(flow::hintTicks), int(flow::hintTicks));
     QVERIFY(w.Image3->isVisible());
     QVERIFY(w.Image2->isVisible());
     QVERIFY(!w.cmdHelp(3)->isEnabled());
@@ -112,11 +112,11 @@ void tst_Countdown::nextCountdownStartsFromOne()
     Form1 &w = game.w();
     reachStage(game, 0);
     QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
-    game.tick(30);
-    game.solve(0, u"sněžka"_s);
-    QCOMPARE(w.prg1->value(), 30); // full until the next countdown's first tick
+    game.tick(flow::hintTicks);
+    game.solve(0, flow::stageAt(0).answer.toString());
+    QCOMPARE(w.prg1->value(), flow::hintTicks); // full until the next countdown's first tick
     QTest::mouseClick(w.cmdHelp(1), Qt::LeftButton);
-    QCOMPARE(w.prg1->value(), 30);
+    QCOMPARE(w.prg1->value(), flow::hintTicks);
     game.tick();
     QCOMPARE(w.prg1->value(), 1);
 }
@@ -126,9 +126,9 @@ void tst_Countdown::answerBeforeThePressKeepsNext()
     Game game;
     Form1 &w = game.w();
     reachStage(game, 2);
-    Game::type(w.txtText(2), u"29"_s);
+    Game::type(w.txtText(2), flow::stageAt(2).answer.toString());
     QTest::mouseClick(w.cmdHelp(2), Qt::LeftButton);
-    for (int n = 1; n <= 30; ++n) {
+    for (int n = 1; n <= flow::hintTicks; ++n) {
         game.tick();
         QVERIFY(w.cmdOK(2)->isEnabled());
     }
@@ -166,7 +166,7 @@ void tst_Countdown::stageChangeDuringCountdown()
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
     const qint16 current = w.intStage;
-    QCOMPARE(game.tick(100), 30 - 5);
+    QCOMPARE(game.tick(100), flow::hintTicks - 5);
     QVERIFY(!w.Timer1->isActive());
     // The stage current at the thirtieth tick is unlocked, and shows its hint if it has one.
     QVERIFY(w.txtText(current)->isEnabled());
@@ -193,7 +193,7 @@ void tst_Countdown::noHintButtonOnStages5And6()
     Form1 &w = game.w();
     reachStage(game, 5);
     QVERIFY(!w.cmdHelp.contains(5));
-    game.solve(5, u"34512"_s);
+    game.solve(5, flow::stageAt(5).answer.toString());
     QVERIFY(!w.cmdHelp(6)->isVisible());
     for (QPushButton *button : w.fraTest(6)->findChildren<QPushButton *>())
         QVERIFY(!button->isVisible() || button == w.cmdOK(6));
@@ -203,15 +203,19 @@ void tst_Countdown::lockKeepsTheFocus_data()
 {
     // The box holds `before` with the cursor at `cursor` and, when `selected`
     // is not 0, that many characters selected from the cursor (negative:
-    // leftwards); after the lock, typing `after` must give "sněžka".
+    // leftwards); after the lock, typing `after` must give stage 0's answer.
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("after");
-    QTest::newRow("cursor at the end") << u"sně"_s << 3 << 0 << u"žka"_s;
-    QTest::newRow("cursor inside") << u"sžka"_s << 1 << 0 << u"ně"_s;
-    QTest::newRow("selection rightwards") << u"sXYžka"_s << 1 << 2 << u"ně"_s;
-    QTest::newRow("selection leftwards") << u"sXYžka"_s << 3 << -2 << u"ně"_s;
+    const QString answer = flow::stageAt(0).answer.toString();
+    QVERIFY(answer.size() >= 3);
+    const QString middle = answer.mid(1, 2); // typed after the lock into the gap
+    const QString gapped = answer.left(1) + answer.mid(3);
+    QTest::newRow("cursor at the end") << answer.left(3) << 3 << 0 << answer.mid(3);
+    QTest::newRow("cursor inside") << gapped << 1 << 0 << middle;
+    QTest::newRow("selection rightwards") << answer.left(1) + u"XY"_s + answer.mid(3) << 1 << 2 << middle;
+    QTest::newRow("selection leftwards") << answer.left(1) + u"XY"_s + answer.mid(3) << 3 << -2 << middle;
 }
 
 // While a tick has the focused box locked, keystrokes reach no control (so
@@ -241,10 +245,10 @@ void tst_Countdown::lockKeepsTheFocus()
     QCOMPARE(w.intTick, 5); // nothing restarted the countdown
     QCOMPARE(w.txtText(0)->text(), before);
 
-    QCOMPARE(game.tick(25), 25);
+    QCOMPARE(game.tick(flow::hintTicks - 5), flow::hintTicks - 5);
     QCOMPARE(QApplication::focusWidget(), w.txtText(0));
     Game::typeIntoFocus(after);
-    QCOMPARE(w.txtText(0)->text(), u"sněžka"_s);
+    QCOMPARE(w.txtText(0)->text(), flow::stageAt(0).answer.toString());
     QVERIFY(w.cmdOK(0)->isEnabled());
 }
 
@@ -350,10 +354,11 @@ void tst_Countdown::thirtiethTickComesAfterThirtySeconds()
     QElapsedTimer clock;
     QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(w.lblHelp(0)->isVisible(), 32000);
+    const int length = flow::hintTicks * w.Timer1->interval();
+    QTRY_VERIFY_WITH_TIMEOUT(w.lblHelp(0)->isVisible(), length + 2000);
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 29500 && elapsed <= 30500, qPrintable(QString::number(elapsed)));
-    QCOMPARE(w.prg1->value(), 30);
+    QVERIFY2(elapsed >= length - 500 && elapsed <= length + 500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(w.prg1->value(), flow::hintTicks);
 }
 
 QTEST_MAIN(tst_Countdown)

@@ -11,6 +11,7 @@
 // line per seed and its totals (see the README).
 #include "support/gamefixture.h"
 
+#include "flow/hintcountdown.h"
 #include "flow/stagetable.h"
 
 #include <QElapsedTimer>
@@ -210,7 +211,7 @@ QString tst_RandomPlay::checkInvariants(Game &game)
             return u"%1 enabled %2 with %3"_s.arg(next->objectName()).arg(next->isEnabled())
                 .arg(w.txtText(k)->text().left(40));
     }
-    if (w.intTick < 0 || w.intTick > 30)
+    if (w.intTick < 0 || w.intTick > flow::hintTicks)
         return u"intTick %1"_s.arg(w.intTick);
     return {};
 }
@@ -230,7 +231,7 @@ void tst_RandomPlay::finishGame(Game &game)
         const qint16 k = w.intStage;
         QVERIFY2(w.fraTest(k)->isVisible(), "no stage shows");
         // A running countdown locks the box until its thirtieth tick.
-        game.tick(30);
+        game.tick(flow::hintTicks);
         QVERIFY2(w.txtText(k)->isEnabled(), qPrintable(u"the box of stage %1 stays locked"_s.arg(k)));
         // A click into the box first, as a player would: keys sent to a box
         // that lacks the focus would move the focus into it mid-answer.

@@ -32,7 +32,7 @@ void tst_Stages::nextFollowsEveryChange()
     QLineEdit *box = w.txtText(0);
     box->setFocus();
     // Letter by letter, Next comes on at the last letter only.
-    const QString answer = u"Sněžka"_s;
+    const QString answer = flow::stageAt(0).answer.toString();
     for (qsizetype i = 0; i < answer.size(); ++i) {
         Game::type(box, answer.mid(i, 1));
         QCOMPARE(w.cmdOK(0)->isEnabled(), i == answer.size() - 1);
@@ -45,19 +45,22 @@ void tst_Stages::nextFollowsEveryChange()
     QVERIFY(!w.cmdOK(0)->isEnabled());
 }
 
+// One wiring check per stage, from its row of the stage table: the box of
+// that stage, checked against that stage's row, drives that stage's Next.
 void tst_Stages::answersOnTheirStage_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("0 all capitals") << 0 << u"SNĚŽKA"_s << true;
-    QTest::newRow("0 without diacritics") << 0 << u"snezka"_s << false;
-    QTest::newRow("2 exact") << 2 << u"29"_s << true;
-    QTest::newRow("2 leading zero") << 2 << u"029"_s << false;
-    QTest::newRow("3 capital Č") << 3 << u"DvoraČky"_s << true;
-    QTest::newRow("5 exact") << 5 << u"34512"_s << true;
-    QTest::newRow("5 blanks") << 5 << u"345 12"_s << false;
-    QTest::newRow("6 capitals") << 6 << u"MRPSJ"_s << true;
+    for (qint16 k = 0; k <= flow::lastStage; ++k) {
+        const flow::Stage &row = flow::stageAt(k);
+        const QString answer = row.answer.toString();
+        QTest::addRow("%d: the answer", k) << int(k) << answer << true;
+        QTest::addRow("%d: the answer and a blank", k) << int(k) << answer + u' ' << false;
+        if (answer.toUpper() != answer)
+            QTest::addRow("%d: in capitals", k) << int(k) << answer.toUpper()
+                                                << (row.comparison == flow::Comparison::LowerCased);
+    }
 }
 
 void tst_Stages::answersOnTheirStage()
@@ -86,16 +89,14 @@ void tst_Stages::playThrough()
         QCOMPARE(w.intStage, k);
         QCOMPARE(w.txtText(k)->text(), QString());
         QVERIFY(w.cmdOK(k)->isVisible() && !w.cmdOK(k)->isEnabled());
-        // "Spustit test" moves the focus nowhere; every Next moves it into the next box.
-        if (k == 0)
-            QTest::mouseClick(w.txtText(k), Qt::LeftButton);
+        // "Spustit test" and every Next put the focus into the stage's box.
         QCOMPARE(QApplication::focusWidget(), w.txtText(k));
         Game::typeIntoFocus(stage.answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
-    QCOMPARE(w.intStage, qint16(6));
+    QCOMPARE(w.intStage, flow::lastStage);
     // The boxes of passed stages keep their answers.
     for (qint16 k = 0; k <= flow::lastStage; ++k)
         QCOMPARE(w.txtText(k)->text(), flow::stageAt(k).answer.toString());
@@ -110,14 +111,21 @@ void tst_Stages::burningTheMessageEndsTheGame()
     Game game(&realBox);
     Form1 &w = game.w();
     game.signIn();
-    for (qint16 k = 0; k < 4; ++k)
+    // A countdown started on the last stage with a hint button, the answer
+    // typed before its box was locked.
+    qint16 counted = 0;
+    for (qint16 k = 0; k <= flow::lastStage; ++k) {
+        if (w.cmdHelp.contains(k) && w.cmdHelp(k)->isVisibleTo(&w))
+            counted = k;
+    }
+    for (qint16 k = 0; k < counted; ++k)
         game.solve(k, flow::stageAt(k).answer.toString());
-    Game::type(w.txtText(4), u"fernetka"_s);
-    QTest::mouseClick(w.cmdHelp(4), Qt::LeftButton);
+    Game::type(w.txtText(counted), flow::stageAt(counted).answer.toString());
+    QTest::mouseClick(w.cmdHelp(counted), Qt::LeftButton);
     game.tick(3);
-    QTest::mouseClick(w.cmdOK(4), Qt::LeftButton); // answered before the box was locked
-    game.solve(5, u"34512"_s);
-    game.solve(6, u"mrpsj"_s);
+    QTest::mouseClick(w.cmdOK(counted), Qt::LeftButton);
+    for (qint16 k = counted + 1; k <= flow::lastStage; ++k)
+        game.solve(k, flow::stageAt(k).answer.toString());
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
 
     int boxes = 0;
@@ -146,7 +154,8 @@ void tst_Stages::longPasteKeepsItsStart()
 {
     Game game;
     Form1 &w = game.w();
-    const QString pasted = u"sněžka"_s + QString(app::textBoxCapacity, u'x');
+    const QString answer = flow::stageAt(0).answer.toString();
+    const QString pasted = answer + QString(app::textBoxCapacity, u'x');
     QGuiApplication::clipboard()->setText(pasted);
     w.txtUvod->setFocus();
     w.txtUvod->paste();
@@ -159,9 +168,9 @@ void tst_Stages::longPasteKeepsItsStart()
     // Typing into a full box changes nothing; making room lets it in.
     Game::typeIntoFocus(u"y"_s);
     QCOMPARE(box->text().size(), app::textBoxCapacity);
-    box->setSelection(6, app::textBoxCapacity - 6);
+    box->setSelection(int(answer.size()), app::textBoxCapacity - int(answer.size()));
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(box->text(), u"sněžka"_s);
+    QCOMPARE(box->text(), answer);
     QVERIFY(w.cmdOK(0)->isEnabled());
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The window as built from its description: all 57 controls, arrays that hold
+// The window as built from its description: every described control, arrays that hold
 // exactly their listed indexes, places in twips, stacking, the tab chain, the
 // faces the texts really get, and every text fitting its box.
 #include "support/gamefixture.h"
 
 #include "platform/controltree.h"
 #include "app/formdescription.h"
+#include "flow/hintcountdown.h"
+#include "flow/stagetable.h"
 #include "platform/label.h"
 
 #include <QAccessible>
@@ -43,7 +45,7 @@ private slots:
 void tst_Window::holdsEveryControl()
 {
     Game game;
-    QCOMPARE(game.w().controlCount(), 57);
+    QCOMPARE(qsizetype(game.w().controlCount()), qsizetype(app::controlDescriptions().size()));
     std::set<QString> names;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
         const QString name = platform::controlName(d.name, d.index);
@@ -53,7 +55,7 @@ void tst_Window::holdsEveryControl()
         const QString container = platform::controlName(d.container, d.containerIndex);
         QCOMPARE(control->parent()->objectName(), container);
     }
-    QCOMPARE(names.size(), 57u);
+    QCOMPARE(names.size(), app::controlDescriptions().size());
 }
 
 void tst_Window::arraysHoldTheirIndexes_data()
@@ -181,14 +183,9 @@ void tst_Window::tabChainFollowsTabIndexes()
         if (d.kind == app::ControlKind::TextBox || d.kind == app::ControlKind::Button)
             described.emplace_back(d.tabIndex, platform::controlName(d.name, d.index));
     }
+    // (That the tab indexes are unique and run 0 to the last is checked as
+    // the description compiles.)
     std::sort(described.begin(), described.end());
-    // Tab indexes are unique over the whole window.
-    std::set<int> tabs;
-    for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.tabIndex != app::noTabIndex)
-            QVERIFY2(tabs.insert(d.tabIndex).second, qPrintable(QString::number(d.tabIndex)));
-    }
-    QCOMPARE(tabs.size(), 52u);
 
     QStringList chain;
     QWidget *first = game.w().findChild<QWidget *>(described.front().second);
@@ -227,7 +224,7 @@ void tst_Window::windowSettings()
     // The outer size, frame included, is 8900 by 6510 twips.
     QCOMPARE(w.frameGeometry().size(), QSize(593, 434));
     QCOMPARE(w.prg1->minimum(), 0);
-    QCOMPARE(w.prg1->maximum(), 30);
+    QCOMPARE(w.prg1->maximum(), flow::hintTicks); // full when the hint comes
     QCOMPARE(w.prg1->value(), 0);
     QVERIFY(!w.prg1->isTextVisible());
     QCOMPARE(w.Timer1->interval(), 1000);
@@ -299,7 +296,7 @@ void tst_Window::screenReaderNames()
     QVERIFY(box);
     QCOMPARE(box->text(QAccessible::Name), u"Zadej číslo týmu:"_s);
     QCOMPARE(game.w().lblUvod(3)->buddy(), game.w().txtUvod);
-    for (qint16 k = 0; k <= 6; ++k) {
+    for (qint16 k = 0; k <= flow::lastStage; ++k) {
         QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(game.w().txtText(k));
         QVERIFY(answer->text(QAccessible::Name).startsWith(u"Odpověď"_s));
     }

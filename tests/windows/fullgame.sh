@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The Windows program under wine, played as a player would from sign-in to its
 # end: a wrong team number first (the message box "Skrbenice", dismissed),
-# then 3; all seven answers typed, Czech letters included; one real hint
-# countdown on stage 3; "Spálit zprávu", and exit status 0. Every point is
+# then 3; every stage's answer typed, Czech letters included; one real hint
+# countdown on the stage whose hint is a picture; "Spálit zprávu", and exit
+# status 0. Every point is
 # found from the window's real place. Screenshots are kept in $SHOTS if set.
 # Usage: fullgame.sh GAME.exe TYPETEXT.exe
 source "$(dirname "$0")/../e2e/lib.sh" "$1"
@@ -47,23 +48,27 @@ expect_ink "${GREETING_LABEL[@]}"
 shot windows-03-greeted
 
 click_at "${START_BUTTON[@]}"
-for stage in 0 1 2 3 4 5 6; do
+countdown_stage=0
+for ((stage = 0; stage < STAGES; stage++)); do
+  if [[ "${HINT_KINDS[$stage]}" == picture ]]; then countdown_stage=$stage; fi
+done
+for ((stage = 0; stage < STAGES; stage++)); do
   read -r x y <<<"${ANSWER_BOXES[$stage]}"
   click_at "$x" "$y"
-  if ((stage == 3)); then
+  if ((stage == countdown_stage)); then
     # One real countdown, the run's first: the bar shows each tick from the
-    # first (it starts empty), and the hint picture appears after 30 s.
-    expect_blank ${HINTS[3]}
+    # first (it starts empty), and the hint picture appears on time.
+    expect_blank ${HINTS[$stage]}
     empty="$(bar_fill "${PROGRESS_BAR[@]}")"
-    click_at ${HINT_BUTTONS[3]}  # waits 0.3 s
+    click_at ${HINT_BUTTONS[$stage]}  # waits 0.3 s
     sleep 1.1
     tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
     sleep 1
     tick2="$(bar_fill "${PROGRESS_BAR[@]}")"
     echo "bar filled (per mille): empty $empty, after tick 1 $tick1, after tick 2 $tick2"
     ((empty < tick1 && tick1 < tick2)) || fail "the bar did not show ticks 1 and 2 ($empty, $tick1, $tick2)"
-    sleep 26
-    expect_ink ${HINTS[3]}
+    sleep $((HINT_SECONDS - 4))
+    expect_ink ${HINTS[$stage]}
     shot windows-04-stage3-hint
     click_at "$x" "$y"
   fi
