@@ -39,8 +39,7 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
     // The controls, from the window's description, each bound to its member
     const platform::ControlTree tree = app::buildControls(this);
     m_controlCount = tree.size() - 1;
-    bindStageControls(tree);
-    bindFormControls(tree);
+    bindStageControls(tree); // every control member, Form1's own included
 
     // What a screen reader says of the boxes
     lblUvod(3)->setBuddy(txtUvod);
@@ -50,21 +49,6 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
 
     // The events, Load last: it runs before the window first shows.
     connectEvents(tree);
-}
-
-void Form1::bindFormControls(const platform::ControlTree &tree)
-{
-    tree.bind(u"fraUvod", fraUvod);
-    tree.bind(u"txtUvod", txtUvod);
-    tree.bind(u"cmdUvod", cmdUvod);
-    tree.bind(u"cmdVstup", cmdVstup);
-    tree.bind(u"lblUvod", lblUvod);
-    tree.bind(u"lblText", lblText);
-    tree.bind(u"Image1", Image1);
-    tree.bind(u"Image2", Image2);
-    tree.bind(u"Image4", Image4);
-    tree.bind(u"cmdKonec", cmdKonec);
-    tree.bind(u"lblZaver", lblZaver);
 }
 
 void Form1::Form_Load()

@@ -6,11 +6,6 @@
 
 #include <QWidget>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace platform {
 class ControlTree;
 class MessageDialog;
@@ -31,20 +26,20 @@ public:
     qint16 intStage = 0;
 
     // Intro panel: what the sign-in acts on
-    QGroupBox *fraUvod = nullptr;
-    QLineEdit *txtUvod = nullptr;
-    QPushButton *cmdUvod = nullptr;
-    QPushButton *cmdVstup = nullptr;
-    platform::ControlArray<QLabel> lblUvod;
+    platform::BoundControl<QGroupBox> fraUvod{bindings, u"fraUvod"};
+    platform::BoundControl<QLineEdit> txtUvod{bindings, u"txtUvod"};
+    platform::BoundControl<QPushButton> cmdUvod{bindings, u"cmdUvod"};
+    platform::BoundControl<QPushButton> cmdVstup{bindings, u"cmdVstup"};
+    platform::BoundArray<QLabel> lblUvod{bindings, u"lblUvod"};
 
     // What no handler changes: the riddles, the other pictures, the closing
     // panel's texts and its button
-    platform::ControlArray<QLabel> lblText;
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Image4 = nullptr;
-    QPushButton *cmdKonec = nullptr;
-    platform::ControlArray<QLabel> lblZaver;
+    platform::BoundArray<QLabel> lblText{bindings, u"lblText"};
+    platform::BoundControl<QLabel> Image1{bindings, u"Image1"};
+    platform::BoundControl<QLabel> Image2{bindings, u"Image2"};
+    platform::BoundControl<QLabel> Image4{bindings, u"Image4"};
+    platform::BoundControl<QPushButton> cmdKonec{bindings, u"cmdKonec"};
+    platform::BoundArray<QLabel> lblZaver{bindings, u"lblZaver"};
 
     // How many controls the window holds.
     int controlCount() const { return m_controlCount; }
@@ -54,7 +49,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void bindFormControls(const platform::ControlTree &tree);
     void connectEvents(const platform::ControlTree &tree);
 
     // Start-up and the sign-in

@@ -15,15 +15,7 @@ namespace flow {
 
 void StageControls::bindStageControls(const platform::ControlTree &tree)
 {
-    tree.bind(u"fraTest", fraTest);
-    tree.bind(u"txtText", txtText);
-    tree.bind(u"cmdOK", cmdOK);
-    tree.bind(u"cmdHelp", cmdHelp);
-    tree.bind(u"lblHelp", lblHelp);
-    tree.bind(u"Image3", Image3);
-    tree.bind(u"fraZaver", fraZaver);
-    tree.bind(u"prg1", prg1);
-    tree.bind(u"Timer1", Timer1);
+    bindings.bindAll(tree);
     hints.clear();
     for (const Stage &stage : stageTable()) {
         QWidget *hint = nullptr;
