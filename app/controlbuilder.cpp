@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "resources/pictures.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,6 +21,31 @@
 namespace app {
 
 namespace {
+
+// A picture view's picture is decoded when the view first shows: none of
+// them shows before the sign-in, so the window opens without decoding any,
+// and each is decoded for the density of the screen the window is on then.
+class PictureOnFirstShow final : public QObject {
+public:
+    PictureOnFirstShow(QLabel *view, QString name) : QObject(view), m_view(view), m_name(std::move(name))
+    {
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::Show) {
+            m_view->removeEventFilter(this);
+            m_view->setPixmap(resources::picture(m_name, m_view->devicePixelRatio()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_view;
+    QString m_name;
+};
 
 Qt::Alignment alignmentOf(Alignment align)
 {
@@ -57,10 +83,10 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         return button;
     }
     case ControlKind::Picture: {
-        // Its picture comes later, from showPictures.
         auto *picture = new QLabel(container);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setAccessibleName(resources::pictureDescription(d.name.toString()));
+        new PictureOnFirstShow(picture, d.name.toString());
         return picture;
     }
     case ControlKind::ProgressBar: {
@@ -126,16 +152,6 @@ platform::ControlTree buildControls(QWidget *window)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     return tree;
-}
-
-void showPictures(QWidget *window)
-{
-    for (const ControlDescription &d : controlDescriptions()) {
-        if (d.kind != ControlKind::Picture)
-            continue;
-        if (auto *view = window->findChild<QLabel *>(platform::controlName(d.name, d.index)))
-            view->setPixmap(resources::picture(d.name.toString(), view->devicePixelRatio()));
-    }
 }
 
 } // namespace app

@@ -19,7 +19,4 @@ inline constexpr int textBoxCapacity = 4096;
 // The window itself is in the tree as "Form1".
 platform::ControlTree buildControls(QWidget *window);
 
-// Gives every picture view of the window built by buildControls its picture.
-void showPictures(QWidget *window);
-
 } // namespace app

@@ -76,15 +76,3 @@ void Form1::closeEvent(QCloseEvent *event)
     Timer1->stop();
     QWidget::closeEvent(event);
 }
-
-void Form1::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // The pictures lie on the stage panels, which nobody sees before the
-    // sign-in: they are decoded once the intro panel has been drawn, so the
-    // window shows that much sooner.
-    if (!m_picturesShown) {
-        m_picturesShown = true;
-        QTimer::singleShot(0, this, [this] { app::showPictures(this); });
-    }
-}

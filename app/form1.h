@@ -46,7 +46,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void connectEvents(const platform::ControlTree &tree);
@@ -59,5 +58,4 @@ private:
 
     platform::MessageDialog &m_messages;
     int m_controlCount = 0;
-    bool m_picturesShown = false;
 };

@@ -46,12 +46,9 @@ public:
         window = std::make_unique<Form1>(dialog ? *dialog : messages);
         window->show();
         window->activateWindow();
-        // Either failing makes every later check meaningless: the test fails.
+        // Failing makes every later check meaningless: the test fails.
         if (!QTest::qWaitForWindowActive(window.get()))
             QTest::qFail("the game window did not become active", __FILE__, __LINE__);
-        // The program decodes its pictures just after its first paint.
-        if (!QTest::qWaitFor([this] { return !window->Image1->pixmap().isNull(); }))
-            QTest::qFail("the game window did not get its pictures", __FILE__, __LINE__);
     }
 
     Form1 &w() { return *window; }

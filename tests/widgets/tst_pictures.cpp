@@ -2,8 +2,8 @@
 // The built-in pictures and icon: each picture and its 2x copy decode at
 // their listed sizes from baseline JPEGs, the icon holds its three images and
 // the window's icon their 2x copies too, and on the window each view stands
-// unscaled at its place showing the drawing for the screen's density (this
-// test runs at scale factors 1 and 2), Image3 hidden until its hint and beside
+// unscaled at its place showing, from when it first shows, the drawing for
+// the screen's density (this test runs at scale factors 1 and 2), Image3 hidden until its hint and beside
 // Image2, the stage-6 photo clipped by its panel under the riddle's label.
 #include "support/gamefixture.h"
 
@@ -126,7 +126,12 @@ void tst_Pictures::viewsOnTheWindow()
     Game game;
     auto *label = game.w().findChild<QLabel *>(view);
     QCOMPARE(label->geometry(), place);
+    // A picture is decoded when its view first shows, not before.
+    QVERIFY(label->pixmap().isNull());
+    label->parentWidget()->setVisible(true);
+    label->setVisible(true);
     const QPixmap shown = label->pixmap();
+    QVERIFY(!shown.isNull());
     QCOMPARE(shown.deviceIndependentSize().toSize(), place.size()); // unscaled
     // The drawing for the screen's density, pixel for pixel.
     const qreal ratio = label->devicePixelRatio();
