@@ -19,6 +19,7 @@ private slots:
     void everyKeystrokeMovesTheFocusToOk();
     void correctingAfterTheMessage();
     void startTest();
+    void aFailingStepEndsOnlyItsHandler();
 };
 
 void tst_SignIn::initTestCase()
@@ -168,6 +169,24 @@ void tst_SignIn::startTest()
     QCOMPARE(QApplication::focusWidget(), w.txtText(0));
     Game::typeIntoFocus(u"sn"_s);
     QCOMPARE(w.txtText(0)->text(), u"sn"_s);
+}
+
+// A failing operation ends the handler that reached it, with a warning that
+// names the handler and the failure, and nothing more: the window stays, and
+// the next events are handled as ever. Here the Change handler of the team
+// box cannot give the focus to a hidden "OK".
+void tst_SignIn::aFailingStepEndsOnlyItsHandler()
+{
+    Game game;
+    Form1 &w = game.w();
+    w.cmdUvod->setVisible(false);
+    QTest::ignoreMessage(QtWarningMsg, "txtUvod_Change ended early: cmdUvod cannot take the focus");
+    w.txtUvod->insert(u"3"_s);
+    QCOMPARE(w.txtUvod->text(), u"3"_s);
+    QVERIFY(w.isVisible());
+    w.cmdUvod->setVisible(true);
+    QTest::mouseClick(w.cmdUvod, Qt::LeftButton);
+    QCOMPARE(w.lblUvod(0)->text(), u"Ahoj týme číslo 3!"_s);
 }
 
 QTEST_MAIN(tst_SignIn)

@@ -28,6 +28,7 @@ private slots:
     void holdsEveryControl();
     void arraysHoldTheirIndexes_data();
     void arraysHoldTheirIndexes();
+    void everyControlAtItsDescribedPlace();
     void placesInTwips_data();
     void placesInTwips();
     void stacking_data();
@@ -58,60 +59,71 @@ void tst_Window::holdsEveryControl()
     QCOMPARE(names.size(), app::controlDescriptions().size());
 }
 
-void tst_Window::arraysHoldTheirIndexes_data()
-{
-    QTest::addColumn<QString>("array");
-    QTest::addColumn<QList<qint16>>("indexes");
-    QTest::addColumn<QList<qint16>>("missing");
-    QTest::newRow("fraTest") << u"fraTest"_s << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << QList<qint16>{-1, 7};
-    QTest::newRow("txtText") << u"txtText"_s << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << QList<qint16>{7};
-    QTest::newRow("cmdOK") << u"cmdOK"_s << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << QList<qint16>{7};
-    QTest::newRow("cmdHelp") << u"cmdHelp"_s << QList<qint16>{0, 1, 2, 3, 4, 6} << QList<qint16>{5, 7};
-    QTest::newRow("lblHelp") << u"lblHelp"_s << QList<qint16>{0, 1, 2, 4} << QList<qint16>{3, 5, 6};
-    QTest::newRow("lblText") << u"lblText"_s << QList<qint16>{0, 1, 2, 3, 4, 6, 7} << QList<qint16>{5, 8};
-    QTest::newRow("lblUvod") << u"lblUvod"_s << QList<qint16>{0, 1, 2, 3} << QList<qint16>{4};
-    QTest::newRow("lblZaver") << u"lblZaver"_s << QList<qint16>{0, 1, 2} << QList<qint16>{3};
-}
+// Each array of the window holds exactly the indexes its description gives
+// it, and looking up any other (past the last, or in a gap) fails. Each row
+// reaches its array through an accessor of its own.
+using ArrayCheck = void (*)(Form1 &, const QString &);
+Q_DECLARE_METATYPE(ArrayCheck)
 
 template <class Control>
-static void checkArray(const platform::ControlArray<Control> &array, const QList<qint16> &indexes,
-                       const QList<qint16> &missing)
+static void checkArray(const platform::ControlArray<Control> &array, const QString &name)
 {
-    QCOMPARE(array.indexes(), indexes);
-    for (qint16 k : indexes)
-        QCOMPARE(array(k)->objectName(), u"%1(%2)"_s.arg(array.name()).arg(k));
-    for (qint16 k : missing)
-        QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, array(k));
+    QCOMPARE(array.name(), name);
+    QList<qint16> described;
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.name == name)
+            described.append(qint16(d.index));
+    }
+    std::sort(described.begin(), described.end());
+    QCOMPARE(array.indexes(), described);
+    for (qint16 k : described)
+        QCOMPARE(array(k)->objectName(), u"%1(%2)"_s.arg(name).arg(k));
+    for (qint16 k = -1; k <= described.last() + 1; ++k) {
+        if (!described.contains(k))
+            QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, array(k));
+    }
+}
+
+void tst_Window::arraysHoldTheirIndexes_data()
+{
+    QTest::addColumn<ArrayCheck>("check");
+    QTest::newRow("fraTest") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.fraTest, n); });
+    QTest::newRow("txtText") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.txtText, n); });
+    QTest::newRow("cmdOK") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.cmdOK, n); });
+    QTest::newRow("cmdHelp") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.cmdHelp, n); });
+    QTest::newRow("lblHelp") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.lblHelp, n); });
+    QTest::newRow("lblText") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.lblText, n); });
+    QTest::newRow("lblUvod") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.lblUvod, n); });
+    QTest::newRow("lblZaver") << ArrayCheck([](Form1 &w, const QString &n) { checkArray(w.lblZaver, n); });
 }
 
 void tst_Window::arraysHoldTheirIndexes()
 {
-    QFETCH(QString, array);
-    QFETCH(QList<qint16>, indexes);
-    QFETCH(QList<qint16>, missing);
+    QFETCH(ArrayCheck, check);
     Game game;
-    Form1 &w = game.w();
-    if (array == u"fraTest")
-        checkArray(w.fraTest, indexes, missing);
-    else if (array == u"txtText")
-        checkArray(w.txtText, indexes, missing);
-    else if (array == u"cmdOK")
-        checkArray(w.cmdOK, indexes, missing);
-    else if (array == u"cmdHelp")
-        checkArray(w.cmdHelp, indexes, missing);
-    else if (array == u"lblHelp")
-        checkArray(w.lblHelp, indexes, missing);
-    else if (array == u"lblText")
-        checkArray(w.lblText, indexes, missing);
-    else if (array == u"lblUvod")
-        checkArray(w.lblUvod, indexes, missing);
-    else
-        checkArray(w.lblZaver, indexes, missing);
+    check(game.w(), QString::fromLatin1(QTest::currentDataTag()));
+}
+
+// Every control stands where the description puts it, at 15 twips a pixel;
+// the panels where the Load handler moves them.
+void tst_Window::everyControlAtItsDescribedPlace()
+{
+    Game game;
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        auto *widget = game.w().findChild<QWidget *>(platform::controlName(d.name, d.index));
+        if (!widget)
+            continue; // the timer
+        QRect expected = platform::twipsToPixels(d.left, d.top, d.width, d.height);
+        if (d.kind == app::ControlKind::Panel)
+            expected.moveTopLeft(QPoint(platform::twipsToPixels(100), platform::twipsToPixels(10)));
+        QVERIFY2(widget->geometry() == expected, qPrintable(widget->objectName()));
+    }
 }
 
 void tst_Window::placesInTwips_data()
 {
-    // Pixels at 15 twips each; the panels as the Load handler leaves them.
+    // These rows pin the conversion itself: pixels at 15 twips each, worked
+    // out by hand; the panels as the Load handler leaves them.
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("pixels");
     QTest::newRow("fraUvod moved to 100, 10") << u"fraUvod"_s << QRect(7, 1, 577, 361);
