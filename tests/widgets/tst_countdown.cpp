@@ -80,13 +80,14 @@ void tst_Countdown::secondPressStartsOver()
     Form1 &w = game.w();
     reachStage(game, 1);
     QTest::mouseClick(w.cmdHelp(1), Qt::LeftButton);
-    game.tick(10);
-    QCOMPARE(w.prg1->value(), 10);
+    const int before = flow::hintTicks / 3; // the second press comes a third of the way in
+    game.tick(before);
+    QCOMPARE(w.prg1->value(), before);
     QTest::mouseClick(w.cmdHelp(1), Qt::LeftButton);
-    QCOMPARE(w.prg1->value(), 10);
+    QCOMPARE(w.prg1->value(), before);
     game.tick();
     QCOMPARE(w.prg1->value(), 1);
-    game.tick(28);
+    game.tick(flow::hintTicks - 2);
     QVERIFY(!w.lblHelp(1)->isVisible());
     game.tick();
     QVERIFY(w.lblHelp(1)->isVisible());
