@@ -8,7 +8,8 @@
 #include <span>
 
 // The static description of the game window: its own settings and the tree
-// of its 57 controls, in twips. The window is built from it by one loop.
+// of its controls, in twips. The window is built from it by one loop, and
+// app/formdescription.cpp checks the rows as it compiles.
 namespace app {
 
 enum class ControlKind { Panel, Label, TextBox, Button, Picture, ProgressBar, Timer };
