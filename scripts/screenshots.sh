@@ -6,6 +6,7 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${1:-$root/screenshots}")"
 mkdir -p "$out"
+(cd "$root" && cmake --build --preset linux --target silvestrovska-hra game-facts-sh >/dev/null)
 source "$root/tests/e2e/lib.sh" "$root/build/app/silvestrovska-hra"
 start_x
 start_game

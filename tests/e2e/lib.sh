@@ -179,7 +179,10 @@ expect_exit_0() {
 # printed by game-facts (tests/support/gamefacts.cpp) at build time. The
 # Linux build makes it; the Windows tests use it too.
 GAME_FACTS="${GAME_FACTS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tests/game-facts.sh}"
-[[ -f "$GAME_FACTS" ]] || { echo "no $GAME_FACTS: build the game for Linux first (scripts/setup.sh)" >&2; exit 1; }
+[[ -f "$GAME_FACTS" ]] || {
+  echo "no $GAME_FACTS: make it with cmake --build --preset linux --target game-facts-sh" >&2
+  exit 1
+}
 source "$GAME_FACTS"
 
 # Client pixels from twips, 15 to a pixel. With QT_SCALE_FACTOR set, the
