@@ -45,16 +45,14 @@ void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTic
         revealHint(controls, intStage);
         // Whatever stage the countdown ends on, its box is unlocked again, so
         // a team that moved on during a countdown can still finish the game.
+        // The hint arrives where the team types its answer: a focus the lock
+        // parked comes back to the box with the unlock, and the focus of the
+        // hint button that is disabled now goes to the box too; a focus on
+        // any other control stays there.
         QLineEdit *box = controls.txtText(intStage);
         platform::setLocked(box, false);
-        // The hint arrives where the team types its answer: the focus that
-        // the disabled hint button had, or that is still parked on the
-        // window, goes to the box; one on another control stays there.
         if (controls.cmdHelp.contains(intStage))
             platform::setLocked(controls.cmdHelp(intStage), true, box);
-        QWidget *window = box->window();
-        if (window->focusWidget() == window && box->isVisibleTo(window))
-            box->setFocus(Qt::OtherFocusReason);
     }
 }
 
