@@ -10,24 +10,14 @@ namespace platform {
 
 namespace {
 
-// The screen area the window may take: that of the screen at its described
-// place, or of its own screen.
-QRect availableArea(QWidget *window, QPoint place)
+// `frame` kept within the available area of the screen at `place` (or, off
+// every screen, of the window's own screen); where it fits, it stays.
+QRect onScreen(QWidget *window, QPoint place, const QRect &frame)
 {
     QScreen *screen = QGuiApplication::screenAt(place);
     if (!screen)
         screen = window->screen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// Moves the window so that its frame, `frameOffset` above and left of its
-// client area, lies within the available area; where it fits there, it stays.
-void moveInside(QWidget *window, QPoint clientPlace, QPoint frameOffset, QSize outer)
-{
-    const QRect frame(clientPlace - frameOffset, outer);
-    const QRect area = availableArea(window, clientPlace);
-    const QRect kept = area.isValid() ? keptInside(frame, area) : frame;
-    window->move(kept.topLeft()); // a window's place is that of its frame
+    return screen ? keptInside(frame, screen->availableGeometry()) : frame;
 }
 
 // Watches the window until its frame is known, then fits it to the frame.
@@ -46,7 +36,9 @@ public:
             if (frame.size() != client.size()) {
                 m_window->removeEventFilter(this);
                 m_window->resize(m_outer - (frame.size() - client.size()));
-                moveInside(m_window, m_clientPlace, client.topLeft() - frame.topLeft(), m_outer);
+                const QPoint frameOffset = client.topLeft() - frame.topLeft();
+                // A window's place is that of its frame.
+                m_window->move(onScreen(m_window, m_clientPlace, QRect(m_clientPlace - frameOffset, m_outer)).topLeft());
                 deleteLater();
             }
         }
@@ -70,8 +62,7 @@ private:
 void placeWindow(QWidget *window, QPoint clientPlace, QSize outer)
 {
     // Until the frame is known the client area takes the whole outer size.
-    const QRect area = availableArea(window, clientPlace);
-    window->setGeometry(area.isValid() ? keptInside(QRect(clientPlace, outer), area) : QRect(clientPlace, outer));
+    window->setGeometry(onScreen(window, clientPlace, QRect(clientPlace, outer)));
     window->installEventFilter(new FrameFitter(window, clientPlace, outer));
 }
 
