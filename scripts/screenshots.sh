@@ -40,7 +40,7 @@ for answer in "${ANSWERS[@]}"; do
   if ((stage == countdown_stage)); then
     # Half the answer, the hint button, and back into the box: the countdown
     # locks the box with the focus in it, and typing goes on there afterwards.
-    xdotool type --delay 40 "${answer:0:3}"
+    xdotool type --delay 60 "${answer:0:3}"
     click_at ${HINT_BUTTONS[$stage]}
     read -r x y <<<"${ANSWER_BOXES[$stage]}"
     click_at "$x" "$y"
@@ -50,7 +50,7 @@ for answer in "${ANSWERS[@]}"; do
     shot "08-stage$stage-hint"
     answer="${answer:3}"
   fi
-  xdotool type --delay 40 "$answer"
+  xdotool type --delay 60 "$answer"
   shot "stage$stage-answered"
   click_at "${NEXT_BUTTON[@]}"
   stage=$((stage + 1))
@@ -58,6 +58,7 @@ for answer in "${ANSWERS[@]}"; do
 done
 shot 20-closing
 click_at "${BURN_BUTTON[@]}"
+wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box on burning"
 shot 21-burning
 box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
