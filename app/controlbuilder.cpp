@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/controlbuilder.h"
 
+#include "app/form1.h"
 #include "app/formdescription.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
@@ -63,7 +64,9 @@ Qt::Alignment alignmentOf(Alignment align)
 QObject *createControl(const ControlDescription &d, QWidget *container)
 {
     const QString text = QString::fromUtf16(d.text);
-    switch (d.kind) {
+    switch (d.kind()) {
+    case ControlKind::Window:
+        break;
     case ControlKind::Panel:
         return new platform::Panel(container);
     case ControlKind::Label: {
@@ -85,8 +88,9 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
     case ControlKind::Picture: {
         auto *picture = new QLabel(container);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setAccessibleName(resources::pictureDescription(d.name.toString()));
-        new PictureOnFirstShow(picture, d.name.toString());
+        const QString name = flow::nameOf(d.control.name).toString();
+        picture->setAccessibleName(resources::pictureDescription(name));
+        new PictureOnFirstShow(picture, name);
         return picture;
     }
     case ControlKind::ProgressBar: {
@@ -118,24 +122,52 @@ void applyPlaceAndState(const ControlDescription &d, QWidget *widget)
         widget->setEnabled(false);
 }
 
+// Fills the window's member that holds the control. The kind of control
+// follows from its name, so each cast is to the type it was made as.
+void store(Form1 &w, flow::ControlId id, QObject *control)
+{
+    const qint16 k = qint16(id.index);
+    using N = flow::ControlName;
+    switch (id.name) {
+    case N::Form1: break;
+    case N::fraUvod: w.fraUvod = static_cast<QGroupBox *>(control); break;
+    case N::lblUvod: w.lblUvod.insert(k, static_cast<QLabel *>(control)); break;
+    case N::txtUvod: w.txtUvod = static_cast<QLineEdit *>(control); break;
+    case N::cmdUvod: w.cmdUvod = static_cast<QPushButton *>(control); break;
+    case N::cmdVstup: w.cmdVstup = static_cast<QPushButton *>(control); break;
+    case N::fraTest: w.fraTest.insert(k, static_cast<QGroupBox *>(control)); break;
+    case N::lblText: w.lblText.insert(k, static_cast<QLabel *>(control)); break;
+    case N::txtText: w.txtText.insert(k, static_cast<QLineEdit *>(control)); break;
+    case N::cmdOK: w.cmdOK.insert(k, static_cast<QPushButton *>(control)); break;
+    case N::cmdHelp: w.cmdHelp.insert(k, static_cast<QPushButton *>(control)); break;
+    case N::lblHelp: w.lblHelp.insert(k, static_cast<QLabel *>(control)); break;
+    case N::Image1: w.Image1 = static_cast<QLabel *>(control); break;
+    case N::Image2: w.Image2 = static_cast<QLabel *>(control); break;
+    case N::Image3: w.Image3 = static_cast<QLabel *>(control); break;
+    case N::Image4: w.Image4 = static_cast<QLabel *>(control); break;
+    case N::fraZaver: w.fraZaver = static_cast<QGroupBox *>(control); break;
+    case N::lblZaver: w.lblZaver.insert(k, static_cast<QLabel *>(control)); break;
+    case N::cmdKonec: w.cmdKonec = static_cast<QPushButton *>(control); break;
+    case N::prg1: w.prg1 = static_cast<QProgressBar *>(control); break;
+    case N::Timer1: w.Timer1 = static_cast<QTimer *>(control); break;
+    }
+}
+
 } // namespace
 
-platform::ControlTree buildControls(QWidget *window)
+int buildControls(Form1 &window)
 {
-    platform::ControlTree tree;
-    tree.add(QStringLiteral("Form1"), notAnArray, window);
     std::vector<QWidget *> stacking;
     std::vector<std::pair<int, QWidget *>> tabOrder;
+    int built = 0;
 
     for (const ControlDescription &d : controlDescriptions()) {
-        auto *container = qobject_cast<QWidget *>(tree.find(d.container, d.containerIndex));
-        if (!container) // containers are described before their contents
-            qFatal("The window cannot be built: %s comes before its container %s in the description",
-                   qPrintable(platform::controlName(d.name, d.index)),
-                   qPrintable(platform::controlName(d.container, d.containerIndex)));
+        // Containers are described before their contents (checked as the description compiles).
+        auto *container = qobject_cast<QWidget *>(window.control(d.container));
         QObject *control = createControl(d, container);
-        control->setObjectName(platform::controlName(d.name, d.index));
-        tree.add(d.name.toString(), d.index, control);
+        control->setObjectName(platform::controlName(flow::nameOf(d.control.name), d.control.index));
+        store(window, d.control, control);
+        ++built;
         if (auto *widget = qobject_cast<QWidget *>(control)) {
             applyPlaceAndState(d, widget);
             stacking.push_back(widget);
@@ -151,7 +183,7 @@ platform::ControlTree buildControls(QWidget *window)
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    return tree;
+    return built;
 }
 
 } // namespace app

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/controltree.h"
-
-class QWidget;
+class Form1;
 
 namespace app {
 
@@ -14,9 +12,9 @@ namespace app {
 // team types by hand; a longer paste keeps its first characters.
 inline constexpr int textBoxCapacity = 4096;
 
-// Builds the controls of the window's description on `window`, each
-// container before its contents, stacked and in tab order as described.
-// The window itself is in the tree as "Form1".
-platform::ControlTree buildControls(QWidget *window);
+// Builds the controls of the window's description on the window, each
+// container before its contents, stacked and in tab order as described, and
+// fills the window's member for each. Returns how many it built.
+int buildControls(Form1 &window);
 
 } // namespace app

@@ -4,22 +4,15 @@
 #include "app/controlbuilder.h"
 #include "app/formdescription.h"
 #include "flow/stagetable.h"
-#include "platform/controltree.h"
 #include "platform/fonts.h"
-#include "platform/windowplace.h"
+#include "platform/messagedialog.h"
 #include "platform/twips.h"
+#include "platform/windowplace.h"
 #include "resources/pictures.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
 
 namespace {
 // The window's outer size, frame and title bar included, and the one place
-// all nine panels are moved to.
+// all nine panels are moved to as the window loads.
 constexpr int outerWidthTwips = 8900;
 constexpr int outerHeightTwips = 6510;
 constexpr int panelLeftTwips = 100;
@@ -35,39 +28,125 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
     setWindowIcon(resources::windowIcon());
     setFont(platform::windowFont());
     resize(platform::twipsToPixels(window.clientWidth), platform::twipsToPixels(window.clientHeight));
+    // The window takes the focus that a locked box or a finished game parks
+    // on it; it takes no keys itself.
+    setFocusPolicy(Qt::ClickFocus);
 
-    // The controls, from the window's description, each bound to its member
-    const platform::ControlTree tree = app::buildControls(this);
-    m_controlCount = tree.size() - 1;
-    bindStageControls(tree); // every control member, Form1's own included
+    // The controls, from the window's description
+    m_controlCount = app::buildControls(*this);
+    describeForScreenReaders();
 
-    // What a screen reader says of the boxes
-    lblUvod(3)->setBuddy(txtUvod);
-    txtUvod->setAccessibleName(lblUvod(3)->text());
-    for (qint16 k : txtText.indexes())
-        txtText(k)->setAccessibleName(QStringLiteral("Odpověď na hádanku %1").arg(k + 1));
+    // The events go to the rules; the window shows what they change.
+    connectEvents();
 
-    // The events, Load last: it runs before the window first shows.
-    connectEvents(tree);
-}
-
-void Form1::Form_Load()
-{
-    const app::WindowDescription &window = app::windowDescription();
+    // Load, before the window first shows: the window's outer size and the
+    // panels' one place are the window's part, the rest is the rules'.
     platform::placeWindow(this, {platform::twipsToPixels(window.clientLeft), platform::twipsToPixels(window.clientTop)},
                           {platform::twipsToPixels(outerWidthTwips), platform::twipsToPixels(outerHeightTwips)});
-    Timer1->stop();
-    intTick = 0;
-    intStage = 0;
-    fraUvod->setVisible(true);
     const QPoint panelPlace(platform::twipsToPixels(panelLeftTwips), platform::twipsToPixels(panelTopTwips));
     fraUvod->move(panelPlace);
     fraZaver->move(panelPlace);
-    Image3->setVisible(false);
-    for (qint16 k = 0; k <= flow::lastStage; ++k) {
+    for (qint16 k : fraTest.indexes())
         fraTest(k)->move(panelPlace);
-        fraTest(k)->setVisible(false);
+    game.Form_Load();
+}
+
+void Form1::describeForScreenReaders()
+{
+    lblUvod(3)->setBuddy(txtUvod);
+    txtUvod->setAccessibleName(lblUvod(3)->text());
+    prg1->setAccessibleName(QStringLiteral("Odpočet do nápovědy"));
+    for (qint16 k : txtText.indexes()) {
+        txtText(k)->setAccessibleName(QStringLiteral("Odpověď na hádanku %1").arg(k + 1));
+        // The riddle is what lies on the stage's panel: its texts and pictures.
+        QStringList riddle;
+        for (const app::ControlDescription &d : app::controlDescriptions()) {
+            const auto kind = d.kind();
+            if (d.container != flow::ControlId{flow::ControlName::fraTest, k} || d.control == flow::stageAt(k).hint
+                || (kind != app::ControlKind::Label && kind != app::ControlKind::Picture))
+                continue;
+            auto *widget = qobject_cast<QLabel *>(control(d.control));
+            riddle.append(kind == app::ControlKind::Label ? widget->text() : widget->accessibleName());
+        }
+        txtText(k)->setAccessibleDescription(riddle.join(u' '));
     }
+}
+
+void Form1::connectEvents()
+{
+    using flow::Game;
+    connect(&game, &Game::changed, this, &Form1::showState);
+    connect(&game, &Game::messageBox, this, [this](const QString &text) { m_messages.showCritical(this, text); });
+    connect(&game, &Game::focusGiven, this, [this](flow::ControlId control) {
+        m_focus.give(control.name == flow::ControlName::cmdUvod ? static_cast<QWidget *>(cmdUvod)
+                                                                : txtText(qint16(control.index)));
+    });
+    connect(&game, &Game::timerStarted, Timer1, qOverload<>(&QTimer::start));
+
+    // The nine events, each straight to its handler; Load is called above.
+    connect(txtUvod, &QLineEdit::textChanged, &game, &Game::txtUvod_Change);
+    connect(cmdUvod, &QPushButton::clicked, &game, [this] { game.cmdUvod_Click(); });
+    connect(cmdVstup, &QPushButton::clicked, &game, [this] { game.cmdVstup_Click(); });
+    for (qint16 k : txtText.indexes())
+        connect(txtText(k), &QLineEdit::textChanged, &game, [this, k](const QString &text) { game.txtText_Change(k, text); });
+    for (qint16 k : cmdOK.indexes())
+        connect(cmdOK(k), &QPushButton::clicked, &game, [this, k] { game.cmdOK_Click(k); });
+    for (qint16 k : cmdHelp.indexes())
+        connect(cmdHelp(k), &QPushButton::clicked, &game, [this, k] { game.cmdHelp_Click(k); });
+    connect(Timer1, &QTimer::timeout, &game, &Game::Timer1_Timer);
+    connect(cmdKonec, &QPushButton::clicked, &game, [this] { game.cmdKonec_Click(); });
+
+    // Enter in an answer box presses the stage's Next while it can be pressed,
+    // so a keyboard team need not Tab past the hint button to go on.
+    for (qint16 k : txtText.indexes()) {
+        connect(txtText(k), &QLineEdit::returnPressed, this, [this, k] {
+            if (cmdOK(k)->isEnabled() && cmdOK(k)->isVisibleTo(this))
+                cmdOK(k)->click();
+        });
+    }
+}
+
+QObject *Form1::control(flow::ControlId id) const
+{
+    const auto element = [&](const auto &array) -> QObject * {
+        const qint16 k = qint16(id.index);
+        return id.index >= 0 && array.contains(k) ? array(k) : nullptr;
+    };
+    using N = flow::ControlName;
+    switch (id.name) {
+    case N::Form1: return const_cast<Form1 *>(this);
+    case N::fraUvod: return fraUvod;
+    case N::lblUvod: return element(lblUvod);
+    case N::txtUvod: return txtUvod;
+    case N::cmdUvod: return cmdUvod;
+    case N::cmdVstup: return cmdVstup;
+    case N::fraTest: return element(fraTest);
+    case N::lblText: return element(lblText);
+    case N::txtText: return element(txtText);
+    case N::cmdOK: return element(cmdOK);
+    case N::cmdHelp: return element(cmdHelp);
+    case N::lblHelp: return element(lblHelp);
+    case N::Image1: return Image1;
+    case N::Image2: return Image2;
+    case N::Image3: return Image3;
+    case N::Image4: return Image4;
+    case N::fraZaver: return fraZaver;
+    case N::lblZaver: return element(lblZaver);
+    case N::cmdKonec: return cmdKonec;
+    case N::prg1: return prg1;
+    case N::Timer1: return Timer1;
+    }
+    return nullptr;
+}
+
+QWidget *Form1::hintOf(qint16 k) const
+{
+    return qobject_cast<QWidget *>(control(flow::stageAt(k).hint));
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    return m_focus.moveOnFromParked(next) || QWidget::focusNextPrevChild(next);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -1,61 +1,76 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "flow/stagecontrols.h"
+#include "app/focusrules.h"
+#include "flow/game.h"
 #include "platform/controlarray.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
-class ControlTree;
 class MessageDialog;
 }
 
-// The game's one window: its controls, its two counters and its handlers.
-// The controls are public, named and indexed as the window describes them:
-// those that the stages, the hint countdown and the closing message act on
-// come from flow::StageControls, all the others are declared here.
-class Form1 final : public QWidget, public flow::StageControls {
+// The game's one window. It is built from its description, hands every
+// event to the rules (`game`), and shows their state after each one.
+class Form1 final : public QWidget {
 public:
     // `messages` shows the message boxes; it must outlive the window.
     explicit Form1(platform::MessageDialog &messages);
 
-    // Ticks of the running hint countdown, 0 to 30.
-    qint16 intTick = 0;
-    // Index of the current stage, 0 to 6; it stays 6 on the closing panel.
-    qint16 intStage = 0;
+    // The rules: the two counters and every state the handlers change.
+    flow::Game game;
 
-    // Intro panel: what the sign-in acts on
-    platform::BoundControl<QGroupBox> fraUvod{bindings, u"fraUvod"};
-    platform::BoundControl<QLineEdit> txtUvod{bindings, u"txtUvod"};
-    platform::BoundControl<QPushButton> cmdUvod{bindings, u"cmdUvod"};
-    platform::BoundControl<QPushButton> cmdVstup{bindings, u"cmdVstup"};
-    platform::BoundArray<QLabel> lblUvod{bindings, u"lblUvod"};
-
-    // What no handler changes: the riddles, the other pictures, the closing
-    // panel's texts and its button
-    platform::BoundArray<QLabel> lblText{bindings, u"lblText"};
-    platform::BoundControl<QLabel> Image1{bindings, u"Image1"};
-    platform::BoundControl<QLabel> Image2{bindings, u"Image2"};
-    platform::BoundControl<QLabel> Image4{bindings, u"Image4"};
-    platform::BoundControl<QPushButton> cmdKonec{bindings, u"cmdKonec"};
-    platform::BoundArray<QLabel> lblZaver{bindings, u"lblZaver"};
+    // The controls, each filled in as the window's description builds it.
+    // Intro panel
+    QGroupBox *fraUvod = nullptr;
+    platform::ControlArray<QLabel *> lblUvod{QStringLiteral("lblUvod")};
+    QLineEdit *txtUvod = nullptr;
+    QPushButton *cmdUvod = nullptr;
+    QPushButton *cmdVstup = nullptr;
+    // Stages
+    platform::ControlArray<QGroupBox *> fraTest{QStringLiteral("fraTest")};
+    platform::ControlArray<QLabel *> lblText{QStringLiteral("lblText")};
+    platform::ControlArray<QLineEdit *> txtText{QStringLiteral("txtText")};
+    platform::ControlArray<QPushButton *> cmdOK{QStringLiteral("cmdOK")};
+    platform::ControlArray<QPushButton *> cmdHelp{QStringLiteral("cmdHelp")};
+    platform::ControlArray<QLabel *> lblHelp{QStringLiteral("lblHelp")};
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Image3 = nullptr;
+    QLabel *Image4 = nullptr;
+    // Closing panel
+    QGroupBox *fraZaver = nullptr;
+    platform::ControlArray<QLabel *> lblZaver{QStringLiteral("lblZaver")};
+    QPushButton *cmdKonec = nullptr;
+    // On the window
+    QProgressBar *prg1 = nullptr;
+    QTimer *Timer1 = nullptr;
 
     // How many controls the window holds.
     int controlCount() const { return m_controlCount; }
 
+    // The control that the description names so; a missing one is nullptr.
+    QObject *control(flow::ControlId id) const;
+    // The control that shows stage k's hint.
+    QWidget *hintOf(qint16 k) const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    void connectEvents(const platform::ControlTree &tree);
-
-    // Start-up and the sign-in
-    void Form_Load();
-    void txtUvod_Change();
-    void cmdUvod_Click();
-    void cmdVstup_Click();
+    void connectEvents();
+    void showState();
+    void describeForScreenReaders();
 
     platform::MessageDialog &m_messages;
+    app::FocusRules m_focus{this};
     int m_controlCount = 0;
 };

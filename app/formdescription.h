@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/controltree.h"
-
-#include <QStringView>
+#include "flow/controlname.h"
+#include "platform/controlarray.h"
 
 #include <span>
 
@@ -12,9 +11,26 @@
 // app/formdescription.cpp checks the rows as it compiles.
 namespace app {
 
-enum class ControlKind { Panel, Label, TextBox, Button, Picture, ProgressBar, Timer };
+enum class ControlKind { Window, Panel, Label, TextBox, Button, Picture, ProgressBar, Timer };
 enum class StartState { Shown, Hidden, Disabled };
 enum class Alignment { Left, Right, Centre };
+
+// Each name is one kind of control.
+constexpr ControlKind kindOf(flow::ControlName name)
+{
+    using enum flow::ControlName;
+    switch (name) {
+    case Form1: return ControlKind::Window;
+    case fraUvod: case fraTest: case fraZaver: return ControlKind::Panel;
+    case lblUvod: case lblText: case lblHelp: case lblZaver: return ControlKind::Label;
+    case txtUvod: case txtText: return ControlKind::TextBox;
+    case cmdUvod: case cmdVstup: case cmdOK: case cmdHelp: case cmdKonec: return ControlKind::Button;
+    case Image1: case Image2: case Image3: case Image4: return ControlKind::Picture;
+    case prg1: return ControlKind::ProgressBar;
+    case Timer1: return ControlKind::Timer;
+    }
+    return ControlKind::Window;
+}
 
 struct FontDescription {
     const char *face; // nullptr: the window's own font
@@ -29,23 +45,22 @@ inline constexpr FontDescription sans975{"MS Sans Serif", 9.75};
 inline constexpr FontDescription arial1425{"Arial", 14.25};
 inline constexpr FontDescription courier2025{"Courier New", 20.25};
 
-using platform::notAnArray;
+using flow::notAnArray;
 // The tab index of a control that has none (the timer and the pictures).
 inline constexpr int noTabIndex = -1;
 
 // One control; a row leaves out what is as given here.
 struct ControlDescription {
-    QStringView name;
-    int index = notAnArray; // notAnArray for a single control
-    ControlKind kind;
-    QStringView container; // "Form1" for the window itself
-    int containerIndex = notAnArray;
+    flow::ControlId control;
+    flow::ControlId container; // {Form1} for the window itself
     int left = 0, top = 0, width = 0, height = 0; // twips, in the container
     int tabIndex = noTabIndex;
     StartState start = StartState::Shown;
     const FontDescription *font = &inheritedFont;
     Alignment align = Alignment::Left;
     const char16_t *text = u"";
+
+    constexpr ControlKind kind() const { return kindOf(control.name); }
 };
 
 struct WindowDescription {
@@ -57,6 +72,9 @@ struct WindowDescription {
 };
 
 const WindowDescription &windowDescription();
+
+// The name a control carries in the window: "fraTest(3)", "txtUvod".
+inline QString controlName(flow::ControlId id) { return platform::controlName(flow::nameOf(id.name), id.index); }
 
 // Containers come before their contents; within a container the controls are
 // listed in stacking order, the top-most first.

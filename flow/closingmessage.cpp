@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "flow/closingmessage.h"
-
-#include "platform/messagedialog.h"
-
-#include <QWidget>
+// "Spálit zprávu": the players read the last message, then the window, the
+// program's only one, is unloaded and the program ends.
+#include "flow/game.h"
 
 namespace flow {
 
-void cmdKonec_Click(platform::MessageDialog &messages, QWidget &window)
+void Game::cmdKonec_Click()
 {
-    messages.showCritical(&window, QStringLiteral("Už hořím..."));
-    // Unloading the only window ends the program, however the box was closed.
-    window.close();
+    handle("cmdKonec_Click", [&] {
+        emit messageBox(QStringLiteral("Už hořím..."));
+        // However the box was closed.
+        m_state.unloaded = true;
+    });
 }
 
 } // namespace flow

@@ -1,59 +1,43 @@
 // SPDX-License-Identifier: MIT
-#include "flow/hintcountdown.h"
+// The hint countdown: hintTicks one-second ticks on the progress bar, during
+// which the current stage's answer box is locked; the last tick shows the hint.
+#include "flow/game.h"
 
 #include "flow/stagetable.h"
 #include "platform/int16.h"
-#include "platform/lock.h"
-#include "platform/progress.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
 
 namespace flow {
 
-namespace {
-
-// Shows the control that the stage's row names as its hint, if it has one.
-void revealHint(const StageControls &controls, qint16 stage)
+void Game::cmdHelp_Click(qint16)
 {
-    stageAt(stage); // a stage outside the table is a failing operation
-    if (QWidget *hint = controls.hints[std::size_t(stage)])
-        hint->setVisible(true);
+    // The index is not read: every tick serves the stage current at that tick.
+    handle("cmdHelp_Click", [&] {
+        m_state.intTick = 0;
+        m_state.Timer1Enabled = true;
+        emit timerStarted();
+    });
 }
 
-} // namespace
-
-void cmdHelp_Click(const StageControls &controls, qint16, qint16 &intTick)
+void Game::Timer1_Timer()
 {
-    intTick = 0;
-    // Starting a running timer again restarts its period, so the hint comes
-    // exactly 30 seconds after the last press.
-    controls.Timer1->start();
-}
-
-void Timer1_Timer(const StageControls &controls, qint16 intStage, qint16 &intTick)
-{
-    intTick = platform::add16(intTick, 1);
-    // Locking keeps the focus where the player had it: no tick moves it.
-    platform::setLocked(controls.txtText(intStage), true);
-    platform::setProgress(controls.prg1, intTick);
-    if (intTick == hintTicks) {
-        controls.Timer1->stop();
-        revealHint(controls, intStage);
-        // Whatever stage the countdown ends on, its box is unlocked again, so
-        // a team that moved on during a countdown can still finish the game.
-        // The hint arrives where the team types its answer: a focus the lock
-        // parked comes back to the box with the unlock, and the focus of the
-        // hint button that is disabled now goes to the box too; a focus on
-        // any other control stays there.
-        QLineEdit *box = controls.txtText(intStage);
-        platform::setLocked(box, false);
-        if (controls.cmdHelp.contains(intStage))
-            platform::setLocked(controls.cmdHelp(intStage), true, box);
-    }
+    handle("Timer1_Timer", [&] {
+        const qint16 stage = m_state.intStage;
+        m_state.intTick = platform::add16(m_state.intTick, 1);
+        m_state.txtTextEnabled(stage) = false;
+        m_state.prg1Value = m_state.intTick;
+        if (m_state.intTick == hintTicks) {
+            m_state.Timer1Enabled = false;
+            // Whatever stage the countdown ends on, its box is unlocked again,
+            // so a team that moved on during a countdown can still finish the
+            // game; a hint shows and a hint button is used up where the
+            // stage has them.
+            if (m_state.hintVisible.contains(stage))
+                m_state.hintVisible(stage) = true;
+            m_state.txtTextEnabled(stage) = true;
+            if (m_state.cmdHelpEnabled.contains(stage))
+                m_state.cmdHelpEnabled(stage) = false;
+        }
+    });
 }
 
 } // namespace flow

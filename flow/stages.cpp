@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: MIT
-#include "flow/stages.h"
+// The riddle stages: the answer check and Next.
+#include "flow/game.h"
 
 #include "flow/stagetable.h"
-#include "platform/focus.h"
 #include "platform/int16.h"
-
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace flow {
 
-void txtText_Change(const StageControls &controls, qint16 k)
+void Game::txtText_Change(qint16 k, const QString &text)
 {
-    controls.cmdOK(k)->setEnabled(false);
-    // The row is the box's own, whatever stage is current.
-    if (answerMatches(stageAt(k), controls.txtText(k)->text()))
-        controls.cmdOK(k)->setEnabled(true);
+    handle("txtText_Change", [&] {
+        m_state.txtTextText(k) = text;
+        m_state.cmdOKEnabled(k) = false;
+        // The row is the box's own, whatever stage is current.
+        if (answerMatches(stageAt(k), text))
+            m_state.cmdOKEnabled(k) = true;
+    });
 }
 
-void cmdOK_Click(const StageControls &controls, qint16 k, qint16 &intStage)
+void Game::cmdOK_Click(qint16 k)
 {
-    if (k < lastStage) {
-        const qint16 next = platform::add16(k, 1);
-        controls.fraTest(k)->setVisible(false);
-        controls.fraTest(next)->setVisible(true);
-        platform::giveFocus(controls.txtText(next));
-        intStage = platform::add16(intStage, 1);
-    } else {
-        controls.fraTest(lastStage)->setVisible(false);
-        controls.fraZaver->setVisible(true);
-    }
+    handle("cmdOK_Click", [&] {
+        if (k < lastStage) {
+            const qint16 next = platform::add16(k, 1);
+            m_state.fraTestVisible(k) = false;
+            m_state.fraTestVisible(next) = true;
+            giveFocus({ControlName::txtText, next});
+            m_state.intStage = platform::add16(m_state.intStage, 1);
+        } else {
+            m_state.fraTestVisible(lastStage) = false;
+            m_state.fraZaverVisible = true;
+        }
+    });
 }
 
 } // namespace flow

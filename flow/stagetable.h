@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/controltree.h"
+#include "flow/controlname.h"
 
 #include <QString>
 #include <QStringView>
@@ -17,36 +17,36 @@ enum class Comparison {
     Exact,      // the box's text is compared as it stands
 };
 
-// The control of the window that the hint countdown reveals on a stage: a
-// label or a picture on the stage's panel. No control: the stage has no hint.
-struct HintControl {
-    QStringView name;
-    int index = platform::notAnArray;
-
-    constexpr bool exists() const { return !name.isEmpty(); }
-};
+// Whether the stage has a hint button "Použít nápovědu", and whether it shows.
+enum class HintButton { None, Shown, Hidden };
 
 // One row of the stage table; its place in the table is its stage index.
 struct Stage {
     Comparison comparison;
     QStringView answer;
-    HintControl hint;
+    // The label or picture on the stage's panel that the hint countdown
+    // reveals; {} for a stage without a hint.
+    ControlId hint = {ControlName::Form1};
+    HintButton hintButton = HintButton::None;
+
+    constexpr bool hasHint() const { return hint.name != ControlName::Form1; }
 };
 
 // The riddle stages in the order they are played: row k is stage k. A new
 // riddle's answer and hint are a change of its row here; its texts are rows
 // of the window's description (app/formdescription.cpp).
 inline constexpr Stage stageRows[] = {
-    {Comparison::LowerCased, u"sněžka", {u"lblHelp", 0}},    // stage 0
-    {Comparison::LowerCased, u"vedle", {u"lblHelp", 1}},     // stage 1
-    {Comparison::Exact, u"29", {u"lblHelp", 2}},             // stage 2
-    {Comparison::LowerCased, u"dvoračky", {u"Image3"}},      // stage 3: a picture
-    {Comparison::LowerCased, u"fernetka", {u"lblHelp", 4}},  // stage 4
-    {Comparison::Exact, u"34512", {}},                       // stage 5: no hint
-    {Comparison::LowerCased, u"mrpsj", {}},                  // stage 6: no hint
+    {Comparison::LowerCased, u"sněžka", {ControlName::lblHelp, 0}, HintButton::Shown},   // stage 0
+    {Comparison::LowerCased, u"vedle", {ControlName::lblHelp, 1}, HintButton::Shown},    // stage 1
+    {Comparison::Exact, u"29", {ControlName::lblHelp, 2}, HintButton::Shown},            // stage 2
+    {Comparison::LowerCased, u"dvoračky", {ControlName::Image3}, HintButton::Shown},     // stage 3: a picture
+    {Comparison::LowerCased, u"fernetka", {ControlName::lblHelp, 4}, HintButton::Shown}, // stage 4
+    {Comparison::Exact, u"34512"},                                                       // stage 5: no hint
+    {Comparison::LowerCased, u"mrpsj", {}, HintButton::Hidden},                          // stage 6: no hint
 };
 
-inline constexpr qint16 lastStage = qint16(std::size(stageRows) - 1);
+inline constexpr qint16 stageCount = qint16(std::size(stageRows));
+inline constexpr qint16 lastStage = stageCount - 1;
 
 // The whole table.
 std::span<const Stage> stageTable();
@@ -56,5 +56,26 @@ const Stage &stageAt(qint16 k);
 
 // Whether the answer box's whole text is the stage's answer.
 bool answerMatches(const Stage &stage, const QString &text);
+
+// A capital letter of the alphabets a host writes answers in (Latin, with the
+// accented capitals of Czech and its neighbours), known as the program compiles.
+constexpr bool isCapitalLetter(char16_t c)
+{
+    if (c >= u'A' && c <= u'Z')
+        return true;
+    if (c >= 0x00C0 && c <= 0x00DE) // À to Þ, but × is no letter
+        return c != 0x00D7;
+    if (c >= 0x0100 && c <= 0x0137) // Ā ā ... Ķ ķ: capitals at even places, İ too
+        return c % 2 == 0;
+    if (c >= 0x0139 && c <= 0x0148) // Ĺ ĺ ... Ň ň: capitals at odd places
+        return c % 2 == 1;
+    if (c >= 0x014A && c <= 0x0177) // Ŋ ŋ ... Ŷ ŷ: capitals at even places
+        return c % 2 == 0;
+    if (c == 0x0178) // Ÿ
+        return true;
+    if (c >= 0x0179 && c <= 0x017E) // Ź ź Ż ż Ž ž
+        return c % 2 == 1;
+    return false;
+}
 
 } // namespace flow

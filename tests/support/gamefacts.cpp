@@ -5,7 +5,7 @@
 // control in the window's client area after start-up, in twips. So no script
 // holds a copy of an answer, a place or a time.
 #include "app/formdescription.h"
-#include "flow/hintcountdown.h"
+#include "flow/game.h"
 #include "flow/stagetable.h"
 
 #include <QString>
@@ -33,10 +33,10 @@ struct Place {
 Place placeOf(const app::ControlDescription &d)
 {
     Place place{d.left, d.top, d.width, d.height};
-    if (d.kind == app::ControlKind::Panel) { // the Load handler stacks them all here
+    if (d.kind() == app::ControlKind::Panel) { // the Load handler stacks them all here
         place.left = 100;
         place.top = 10;
-    } else if (d.container != QLatin1String("Form1")) {
+    } else if (d.container.name != flow::ControlName::Form1) {
         place.left += 100;
         place.top += 10;
     }
@@ -45,13 +45,13 @@ Place placeOf(const app::ControlDescription &d)
 
 QString shellName(const app::ControlDescription &d)
 {
-    return d.index == app::notAnArray ? d.name.toString() : QStringLiteral("%1_%2").arg(d.name).arg(d.index);
+    return d.control.index == app::notAnArray ? flow::nameOf(d.control.name).toString() : QStringLiteral("%1_%2").arg(flow::nameOf(d.control.name)).arg(d.control.index);
 }
 
-const app::ControlDescription *find(QStringView name, int index)
+const app::ControlDescription *find(flow::ControlId id)
 {
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.name == name && d.index == index)
+        if (d.control == id)
             return &d;
     }
     return nullptr;
@@ -80,10 +80,10 @@ int main()
         const flow::Stage &stage = flow::stageTable()[k];
         answers.append(quoted(stage.answer.toString()));
         lowerCased.append(stage.comparison == flow::Comparison::LowerCased ? u"1"_s : u"0"_s);
-        const app::ControlDescription *hint = stage.hint.exists() ? find(stage.hint.name, stage.hint.index) : nullptr;
-        hintKinds.append(!hint ? u"''"_s : hint->kind == app::ControlKind::Picture ? u"picture"_s : u"label"_s);
-        hints.append(quoted(stage.hint.exists() ? rectOf(find(stage.hint.name, stage.hint.index)) : QString()));
-        hintButtons.append(quoted(rectOf(find(u"cmdHelp", int(k)))));
+        const app::ControlDescription *hint = stage.hasHint() ? find(stage.hint) : nullptr;
+        hintKinds.append(!hint ? u"''"_s : hint->kind() == app::ControlKind::Picture ? u"picture"_s : u"label"_s);
+        hints.append(quoted(rectOf(hint)));
+        hintButtons.append(quoted(rectOf(find({flow::ControlName::cmdHelp, int(k)}))));
     }
     out << "ANSWERS=(" << answers.join(u' ') << ")\n";
     out << "# per stage, 1 where capitals match as well\n";

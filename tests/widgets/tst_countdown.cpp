@@ -6,7 +6,7 @@
 // the countdown ends on.
 #include "support/gamefixture.h"
 
-#include "flow/hintcountdown.h"
+#include "flow/game.h"
 #include "flow/stagetable.h"
 
 #include <QElapsedTimer>
@@ -52,7 +52,7 @@ void tst_Countdown::onePressNoInput()
     reachStage(game, 0);
     QTest::mouseClick(w.cmdHelp(0), Qt::LeftButton);
     QVERIFY(w.Timer1->isActive());
-    QCOMPARE(w.intTick, 0);
+    QCOMPARE(w.game.state().intTick, 0);
     QCOMPARE(w.prg1->value(), 0);
     // Typing before the first tick still reaches the box.
     Game::type(w.txtText(0), u"s"_s);
@@ -71,7 +71,7 @@ void tst_Countdown::onePressNoInput()
     QVERIFY(w.txtText(0)->isEnabled());
     QVERIFY(!w.cmdHelp(0)->isEnabled());
     QCOMPARE(game.tick(), 0); // the timer has stopped: no thirty-first tick
-    QCOMPARE(w.intTick, flow::hintTicks);
+    QCOMPARE(w.game.state().intTick, flow::hintTicks);
 }
 
 void tst_Countdown::secondPressStartsOver()
@@ -160,13 +160,13 @@ void tst_Countdown::stageChangeDuringCountdown()
     game.tick(5);
     // Every stage passed during the countdown is solved between the same two ticks.
     for (int step = 0; step < movesOn; ++step) {
-        const qint16 k = w.intStage;
+        const qint16 k = w.game.state().intStage;
         if (k > first)
             Game::type(w.txtText(k), flow::stageAt(k).answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
-    const qint16 current = w.intStage;
+    const qint16 current = w.game.state().intStage;
     QCOMPARE(game.tick(100), flow::hintTicks - 5);
     QVERIFY(!w.Timer1->isActive());
     // The stage current at the thirtieth tick is unlocked, and shows its hint if it has one.
@@ -179,7 +179,7 @@ void tst_Countdown::stageChangeDuringCountdown()
     QVERIFY(!firstHint->isVisibleTo(w.fraTest(first)));
     QVERIFY(!w.txtText(first)->isEnabled()); // the stage left behind keeps its lock
     // The game can still be finished from wherever the countdown ended.
-    for (qint16 k = w.intStage; w.fraTest(k)->isVisible(); k = w.intStage) {
+    for (qint16 k = w.game.state().intStage; w.fraTest(k)->isVisible(); k = w.game.state().intStage) {
         Game::type(w.txtText(k), flow::stageAt(k).answer.toString());
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
         if (k == flow::lastStage)
@@ -243,7 +243,7 @@ void tst_Countdown::lockKeepsTheFocus()
     QCOMPARE(QApplication::focusWidget(), &w); // parked on the window, which takes no keys
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
         QTest::keyClick(QApplication::focusWidget(), key);
-    QCOMPARE(w.intTick, 5); // nothing restarted the countdown
+    QCOMPARE(w.game.state().intTick, 5); // nothing restarted the countdown
     QCOMPARE(w.txtText(0)->text(), before);
 
     QCOMPARE(game.tick(flow::hintTicks - 5), flow::hintTicks - 5);

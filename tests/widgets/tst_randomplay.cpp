@@ -11,7 +11,7 @@
 // line per seed and its totals (see the README).
 #include "support/gamefixture.h"
 
-#include "flow/hintcountdown.h"
+#include "flow/game.h"
 #include "flow/stagetable.h"
 
 #include <QElapsedTimer>
@@ -181,10 +181,10 @@ void tst_RandomPlay::act(Game &game, QRandomGenerator &random)
         if (w.txtUvod->isVisible()) {
             w.txtUvod->clear();
             Game::type(w.txtUvod, QString::number(random.bounded(0, 6)));
-        } else if (w.fraTest(w.intStage)->isVisible() && w.txtText(w.intStage)->isEnabled()) {
-            QLineEdit *box = w.txtText(w.intStage);
+        } else if (w.fraTest(w.game.state().intStage)->isVisible() && w.txtText(w.game.state().intStage)->isEnabled()) {
+            QLineEdit *box = w.txtText(w.game.state().intStage);
             box->selectAll();
-            Game::type(box, flow::stageAt(w.intStage).answer.toString());
+            Game::type(box, flow::stageAt(w.game.state().intStage).answer.toString());
         }
     }
 }
@@ -197,13 +197,13 @@ QString tst_RandomPlay::checkInvariants(Game &game)
         return u"%1 panels show"_s.arg(panels.size());
     QWidget *shown = panels.first();
     if (shown == w.fraUvod) {
-        if (w.intStage != 0)
-            return u"intStage %1 on the intro"_s.arg(w.intStage);
+        if (w.game.state().intStage != 0)
+            return u"intStage %1 on the intro"_s.arg(w.game.state().intStage);
     } else if (shown == w.fraZaver) {
-        if (w.intStage != flow::lastStage)
-            return u"intStage %1 on the closing panel"_s.arg(w.intStage);
-    } else if (shown != w.fraTest(w.intStage)) {
-        return u"%1 shows with intStage %2"_s.arg(shown->objectName()).arg(w.intStage);
+        if (w.game.state().intStage != flow::lastStage)
+            return u"intStage %1 on the closing panel"_s.arg(w.game.state().intStage);
+    } else if (shown != w.fraTest(w.game.state().intStage)) {
+        return u"%1 shows with intStage %2"_s.arg(shown->objectName()).arg(w.game.state().intStage);
     }
     for (qint16 k = 0; k <= flow::lastStage; ++k) {
         QPushButton *next = w.cmdOK(k);
@@ -211,8 +211,8 @@ QString tst_RandomPlay::checkInvariants(Game &game)
             return u"%1 enabled %2 with %3"_s.arg(next->objectName()).arg(next->isEnabled())
                 .arg(w.txtText(k)->text().left(40));
     }
-    if (w.intTick < 0 || w.intTick > flow::hintTicks)
-        return u"intTick %1"_s.arg(w.intTick);
+    if (w.game.state().intTick < 0 || w.game.state().intTick > flow::hintTicks)
+        return u"intTick %1"_s.arg(w.game.state().intTick);
     return {};
 }
 
@@ -228,7 +228,7 @@ void tst_RandomPlay::finishGame(Game &game)
         QTest::mouseClick(w.cmdVstup, Qt::LeftButton);
     }
     while (!w.fraZaver->isVisible()) {
-        const qint16 k = w.intStage;
+        const qint16 k = w.game.state().intStage;
         QVERIFY2(w.fraTest(k)->isVisible(), "no stage shows");
         // A running countdown locks the box until its thirtieth tick.
         game.tick(flow::hintTicks);

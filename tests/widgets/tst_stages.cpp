@@ -73,7 +73,7 @@ void tst_Stages::answersOnTheirStage()
     game.signIn();
     for (int k = 0; k < stage; ++k)
         game.solve(qint16(k), flow::stageAt(qint16(k)).answer.toString());
-    QCOMPARE(w.intStage, qint16(stage));
+    QCOMPARE(w.game.state().intStage, qint16(stage));
     Game::type(w.txtText(qint16(stage)), text);
     QCOMPARE(w.cmdOK(qint16(stage))->isEnabled(), enabled);
 }
@@ -86,7 +86,7 @@ void tst_Stages::playThrough()
     for (qint16 k = 0; k <= flow::lastStage; ++k) {
         const flow::Stage &stage = flow::stageAt(k);
         QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraTest(k)});
-        QCOMPARE(w.intStage, k);
+        QCOMPARE(w.game.state().intStage, k);
         QCOMPARE(w.txtText(k)->text(), QString());
         QVERIFY(w.cmdOK(k)->isVisible() && !w.cmdOK(k)->isEnabled());
         // "Spustit test" and every Next put the focus into the stage's box.
@@ -96,7 +96,7 @@ void tst_Stages::playThrough()
         QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
     }
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
-    QCOMPARE(w.intStage, flow::lastStage);
+    QCOMPARE(w.game.state().intStage, flow::lastStage);
     // The boxes of passed stages keep their answers.
     for (qint16 k = 0; k <= flow::lastStage; ++k)
         QCOMPARE(w.txtText(k)->text(), flow::stageAt(k).answer.toString());

@@ -4,9 +4,8 @@
 // faces the texts really get, and every text fitting its box.
 #include "support/gamefixture.h"
 
-#include "platform/controltree.h"
 #include "app/formdescription.h"
-#include "flow/hintcountdown.h"
+#include "flow/game.h"
 #include "flow/stagetable.h"
 #include "platform/label.h"
 
@@ -49,11 +48,11 @@ void tst_Window::holdsEveryControl()
     QCOMPARE(qsizetype(game.w().controlCount()), qsizetype(app::controlDescriptions().size()));
     std::set<QString> names;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        const QString name = platform::controlName(d.name, d.index);
+        const QString name = app::controlName(d.control);
         QVERIFY2(names.insert(name).second, qPrintable(u"twice: "_s + name));
         QObject *control = game.w().findChild<QObject *>(name);
         QVERIFY2(control, qPrintable(name));
-        const QString container = platform::controlName(d.container, d.containerIndex);
+        const QString container = app::controlName(d.container);
         QCOMPARE(control->parent()->objectName(), container);
     }
     QCOMPARE(names.size(), app::controlDescriptions().size());
@@ -71,8 +70,8 @@ static void checkArray(const platform::ControlArray<Control> &array, const QStri
     QCOMPARE(array.name(), name);
     QList<qint16> described;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.name == name)
-            described.append(qint16(d.index));
+        if (flow::nameOf(d.control.name) == name)
+            described.append(qint16(d.control.index));
     }
     std::sort(described.begin(), described.end());
     QCOMPARE(array.indexes(), described);
@@ -110,11 +109,11 @@ void tst_Window::everyControlAtItsDescribedPlace()
 {
     Game game;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        auto *widget = game.w().findChild<QWidget *>(platform::controlName(d.name, d.index));
+        auto *widget = game.w().findChild<QWidget *>(app::controlName(d.control));
         if (!widget)
             continue; // the timer
         QRect expected = platform::twipsToPixels(d.left, d.top, d.width, d.height);
-        if (d.kind == app::ControlKind::Panel)
+        if (d.kind() == app::ControlKind::Panel)
             expected.moveTopLeft(QPoint(platform::twipsToPixels(100), platform::twipsToPixels(10)));
         QVERIFY2(widget->geometry() == expected, qPrintable(widget->objectName()));
     }
@@ -192,8 +191,8 @@ void tst_Window::tabChainFollowsTabIndexes()
     Game game;
     std::vector<std::pair<int, QString>> described;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.kind == app::ControlKind::TextBox || d.kind == app::ControlKind::Button)
-            described.emplace_back(d.tabIndex, platform::controlName(d.name, d.index));
+        if (d.kind() == app::ControlKind::TextBox || d.kind() == app::ControlKind::Button)
+            described.emplace_back(d.tabIndex, app::controlName(d.control));
     }
     // (That the tab indexes are unique and run 0 to the last is checked as
     // the description compiles.)

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The window shows the rules' state: every property a handler can change,
+// set from the state after each event.
+#include "app/form1.h"
+
+#include "flow/stagetable.h"
+#include "platform/progress.h"
+
+void Form1::showState()
+{
+    const flow::GameState &s = game.state();
+
+    // Panels and what shows on them: first what hides, then what shows, so a
+    // focus on a control that hides never lands on the newly shown panel.
+    const auto showPanels = [&](bool visible) {
+        if (s.fraUvodVisible == visible)
+            fraUvod->setVisible(visible);
+        for (qint16 k : fraTest.indexes()) {
+            if (s.fraTestVisible(k) == visible)
+                fraTest(k)->setVisible(visible);
+        }
+        if (s.fraZaverVisible == visible)
+            fraZaver->setVisible(visible);
+    };
+    showPanels(false);
+    txtUvod->setVisible(s.txtUvodVisible);
+    cmdUvod->setVisible(s.cmdUvodVisible);
+    cmdVstup->setVisible(s.cmdVstupVisible);
+    for (qint16 k : lblUvod.indexes())
+        lblUvod(k)->setVisible(s.lblUvodVisible(k));
+    lblUvod(0)->setText(s.greeting);
+    for (qint16 k : s.hintVisible.indexes())
+        hintOf(k)->setVisible(s.hintVisible(k));
+    showPanels(true);
+
+    // Locks and buttons, keeping the focus where the team types
+    for (qint16 k : txtText.indexes()) {
+        m_focus.setBoxLocked(txtText(k), !s.txtTextEnabled(k));
+        cmdOK(k)->setEnabled(s.cmdOKEnabled(k));
+    }
+    for (qint16 k : cmdHelp.indexes()) {
+        if (s.cmdHelpEnabled(k))
+            cmdHelp(k)->setEnabled(true);
+        else
+            m_focus.disableButton(cmdHelp(k), txtText(k));
+    }
+    m_focus.settle();
+
+    // The bar and the timer
+    platform::setProgress(prg1, s.prg1Value);
+    if (!s.Timer1Enabled)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+
+    if (s.unloaded)
+        close();
+}
