@@ -10,8 +10,23 @@ void Form1::showState()
 {
     const flow::GameState &s = game.state();
 
-    // Panels and what shows on them: first what hides, then what shows, so a
-    // focus on a control that hides never lands on the newly shown panel.
+    // What shows, in the order the handlers change it. The sign-in shows the
+    // greeting and "Spustit test" before it hides the box and OK, so the focus
+    // of the hidden OK goes on to "Spustit test"; Next and "Spustit test" hide
+    // their panel before they show the next, so a focus on a control that
+    // hides never lands on the newly shown panel.
+    const auto showIntro = [&](bool visible) {
+        for (qint16 k : lblUvod.indexes()) {
+            if (s.lblUvodVisible(k) == visible)
+                lblUvod(k)->setVisible(visible);
+        }
+        if (s.cmdVstupVisible == visible)
+            cmdVstup->setVisible(visible);
+        if (s.cmdUvodVisible == visible)
+            cmdUvod->setVisible(visible);
+        if (s.txtUvodVisible == visible)
+            txtUvod->setVisible(visible);
+    };
     const auto showPanels = [&](bool visible) {
         if (s.fraUvodVisible == visible)
             fraUvod->setVisible(visible);
@@ -22,15 +37,12 @@ void Form1::showState()
         if (s.fraZaverVisible == visible)
             fraZaver->setVisible(visible);
     };
-    showPanels(false);
-    txtUvod->setVisible(s.txtUvodVisible);
-    cmdUvod->setVisible(s.cmdUvodVisible);
-    cmdVstup->setVisible(s.cmdVstupVisible);
-    for (qint16 k : lblUvod.indexes())
-        lblUvod(k)->setVisible(s.lblUvodVisible(k));
     lblUvod(0)->setText(s.greeting);
+    showIntro(true);
+    showIntro(false);
     for (qint16 k : s.hintVisible.indexes())
         hintOf(k)->setVisible(s.hintVisible(k));
+    showPanels(false);
     showPanels(true);
 
     // Locks and buttons, keeping the focus where the team types
