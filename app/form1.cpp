@@ -28,13 +28,15 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
     setWindowIcon(resources::windowIcon());
     setFont(platform::windowFont());
     resize(platform::twipsToPixels(window.clientWidth), platform::twipsToPixels(window.clientHeight));
-    // The window takes the focus that a locked box or a finished game parks
-    // on it; it takes no keys itself.
-    setFocusPolicy(Qt::ClickFocus);
 
     // The controls, from the window's description
     m_controlCount = app::buildControls(*this);
     describeForScreenReaders();
+    // A click on a hint button leaves the focus where the team types, so the
+    // letters typed before the first tick still reach the box; from the
+    // keyboard the button is reached and pressed as ever.
+    for (qint16 k : cmdHelp.indexes())
+        cmdHelp(k)->setFocusPolicy(Qt::TabFocus);
 
     // The events go to the rules; the window shows what they change.
     connectEvents();

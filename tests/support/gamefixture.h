@@ -4,6 +4,7 @@
 // The game window as the program starts it, on Qt's offscreen platform, with
 // a recorder in the place of the modal message box so no test ever blocks.
 #include "app/form1.h"
+#include "flow/stagetable.h"
 #include "platform/failure.h"
 #include "platform/fonts.h"
 #include "platform/messagedialog.h"
@@ -20,6 +21,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 
 // A handler that ends early logs "<handler> ended early: <why>"; every test of
@@ -70,18 +76,53 @@ public:
             type(QApplication::focusWidget(), QString(c));
     }
 
-    void signIn(const QString &team = QStringLiteral("3"))
+    // Presses a button with the mouse, as a player can: only while it shows
+    // and is enabled (QTest would click a hidden button too).
+    [[nodiscard]] bool press(QAbstractButton *button)
     {
-        type(window->txtUvod, team);
-        QTest::mouseClick(window->cmdUvod, Qt::LeftButton);
-        QTest::mouseClick(window->cmdVstup, Qt::LeftButton);
+        if (!button->isVisible() || !button->isEnabled()) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 cannot be pressed: it is %2")
+                                        .arg(button->objectName(),
+                                             button->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"))),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
 
-    // Solves the current stage by typing its answer and pressing Next.
-    void solve(qint16 stage, const QString &answer)
+    // Signs the team in and starts the test: the greeting shows, no message.
+    [[nodiscard]] bool signIn(const QString &team = QStringLiteral("3"))
     {
-        type(window->txtText(stage), answer);
-        QTest::mouseClick(window->cmdOK(stage), Qt::LeftButton);
+        type(window->txtUvod, team);
+        if (!press(window->cmdUvod))
+            return false;
+        if (!messages.shown.isEmpty() || !window->lblUvod(0)->text().startsWith(QStringLiteral("Ahoj"))) {
+            QTest::qFail(qPrintable(QStringLiteral("team %1 was not greeted (messages: %2)")
+                                        .arg(team, messages.shown.join(u", "))),
+                         __FILE__, __LINE__);
+            return false;
+        }
+        return press(window->cmdVstup);
+    }
+
+    // Solves stage k by typing its answer and pressing Next.
+    [[nodiscard]] bool solve(qint16 k)
+    {
+        type(window->txtText(k), flow::stageAt(k).answer.toString());
+        return press(window->cmdOK(k));
+    }
+
+    // Signs in and solves every stage before `stage`.
+    [[nodiscard]] bool reach(qint16 stage)
+    {
+        if (!signIn())
+            return false;
+        for (qint16 k = 0; k < stage; ++k) {
+            if (!solve(k))
+                return false;
+        }
+        return true;
     }
 
     // The panels on the window that are shown now.
@@ -111,6 +152,44 @@ public:
 
 private:
     std::unique_ptr<Form1> window;
+};
+
+// Answers every modal message box that shows within `seconds` with `answer`
+// and records its text; a box that never comes makes the wait fail within
+// those seconds instead of leaving a test in a modal loop for good.
+class MessageBoxAnswerer final : public QObject {
+public:
+    explicit MessageBoxAnswerer(std::function<void(QMessageBox *)> answer, int seconds = 5)
+        : m_answer(std::move(answer))
+    {
+        m_deadline.start();
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this, seconds] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (box != m_last) {
+                    m_last = box;
+                    texts.append(box->text());
+                    m_answer(box);
+                }
+            }
+            if (m_deadline.hasExpired(seconds * 1000LL)) {
+                m_poll.stop();
+                // A box still open now was not answered: close it, so the
+                // test goes on to fail on what it saw.
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->done(QMessageBox::Ok);
+            }
+        });
+        m_poll.start();
+    }
+
+    QStringList texts;
+
+private:
+    std::function<void(QMessageBox *)> m_answer;
+    QPointer<QMessageBox> m_last;
+    QElapsedTimer m_deadline;
+    QTimer m_poll;
 };
 
 inline QPoint twipsPoint(int left, int top)

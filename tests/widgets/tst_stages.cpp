@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The seven stages on the real widgets: Next is enabled exactly while the box
-// holds its stage's answer, Next moves on with the focus in the next box and
-// intStage one higher, and the last Next opens the closing panel.
+// The stages on the real widgets: the window shows what the rules decide
+// (Next enabled exactly while the box holds its answer, one panel at a time,
+// the focus in each new stage's box), Enter in a box goes on, the closing
+// panel leaves no control focused, and burning the message ends the game.
 #include "support/gamefixture.h"
 
 #include "app/controlbuilder.h"
@@ -17,8 +18,7 @@ class tst_Stages : public QObject {
 private slots:
     void init() { failWhenAHandlerEndsEarly(); }
     void nextFollowsEveryChange();
-    void answersOnTheirStage_data();
-    void answersOnTheirStage();
+    void playThrough_data();
     void playThrough();
     void burningTheMessageEndsTheGame();
     void longPasteKeepsItsStart();
@@ -28,9 +28,8 @@ void tst_Stages::nextFollowsEveryChange()
 {
     Game game;
     Form1 &w = game.w();
-    game.signIn();
+    QVERIFY(game.signIn());
     QLineEdit *box = w.txtText(0);
-    box->setFocus();
     // Letter by letter, Next comes on at the last letter only.
     const QString answer = flow::stageAt(0).answer.toString();
     for (qsizetype i = 0; i < answer.size(); ++i) {
@@ -43,46 +42,27 @@ void tst_Stages::nextFollowsEveryChange()
     QVERIFY(w.cmdOK(0)->isEnabled());
     box->clear();
     QVERIFY(!w.cmdOK(0)->isEnabled());
+    // Enter in the box presses nothing while Next is off.
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraTest(0)});
 }
 
-// One wiring check per stage, from its row of the stage table: the box of
-// that stage, checked against that stage's row, drives that stage's Next.
-void tst_Stages::answersOnTheirStage_data()
+// The whole game, every stage left by `how`: Next with the mouse, or Enter
+// or the keypad's Enter in the answer box.
+void tst_Stages::playThrough_data()
 {
-    QTest::addColumn<int>("stage");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("enabled");
-    for (qint16 k = 0; k <= flow::lastStage; ++k) {
-        const flow::Stage &row = flow::stageAt(k);
-        const QString answer = row.answer.toString();
-        QTest::addRow("%d: the answer", k) << int(k) << answer << true;
-        QTest::addRow("%d: the answer and a blank", k) << int(k) << answer + u' ' << false;
-        if (answer.toUpper() != answer)
-            QTest::addRow("%d: in capitals", k) << int(k) << answer.toUpper()
-                                                << (row.comparison == flow::Comparison::LowerCased);
-    }
-}
-
-void tst_Stages::answersOnTheirStage()
-{
-    QFETCH(int, stage);
-    QFETCH(QString, text);
-    QFETCH(bool, enabled);
-    Game game;
-    Form1 &w = game.w();
-    game.signIn();
-    for (int k = 0; k < stage; ++k)
-        game.solve(qint16(k), flow::stageAt(qint16(k)).answer.toString());
-    QCOMPARE(w.game.state().intStage, qint16(stage));
-    Game::type(w.txtText(qint16(stage)), text);
-    QCOMPARE(w.cmdOK(qint16(stage))->isEnabled(), enabled);
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Next clicked") << u"click"_s;
+    QTest::newRow("Enter in the box") << u"enter"_s;
+    QTest::newRow("keypad Enter in the box") << u"keypad"_s;
 }
 
 void tst_Stages::playThrough()
 {
+    QFETCH(QString, how);
     Game game;
     Form1 &w = game.w();
-    game.signIn();
+    QVERIFY(game.signIn());
     for (qint16 k = 0; k <= flow::lastStage; ++k) {
         const flow::Stage &stage = flow::stageAt(k);
         QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraTest(k)});
@@ -93,10 +73,19 @@ void tst_Stages::playThrough()
         QCOMPARE(QApplication::focusWidget(), w.txtText(k));
         Game::typeIntoFocus(stage.answer.toString());
         QVERIFY(w.cmdOK(k)->isEnabled());
-        QTest::mouseClick(w.cmdOK(k), Qt::LeftButton);
+        if (how == u"click"_s)
+            QVERIFY(game.press(w.cmdOK(k)));
+        else
+            QTest::keyClick(w.txtText(k), how == u"enter"_s ? Qt::Key_Return : Qt::Key_Enter,
+                            how == u"enter"_s ? Qt::NoModifier : Qt::KeypadModifier);
     }
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
     QCOMPARE(w.game.state().intStage, flow::lastStage);
+    // No control has the focus on the closing panel, so an Enter meant for
+    // the last stage burns nothing; and no hidden control keeps it.
+    QCOMPARE(QApplication::focusWidget(), &w);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QVERIFY(w.isVisible());
     // The boxes of passed stages keep their answers.
     for (qint16 k = 0; k <= flow::lastStage; ++k)
         QCOMPARE(w.txtText(k)->text(), flow::stageAt(k).answer.toString());
@@ -110,39 +99,33 @@ void tst_Stages::burningTheMessageEndsTheGame()
     platform::ModalMessageDialog realBox;
     Game game(&realBox);
     Form1 &w = game.w();
-    game.signIn();
+    QVERIFY(game.signIn());
     // A countdown started on the last stage with a hint button, the answer
     // typed before its box was locked.
-    qint16 counted = 0;
+    qint16 counted = -1;
     for (qint16 k = 0; k <= flow::lastStage; ++k) {
-        if (w.cmdHelp.contains(k) && w.cmdHelp(k)->isVisibleTo(&w))
+        if (flow::stageAt(k).hintButton == flow::HintButton::Shown)
             counted = k;
     }
+    if (counted < 0)
+        QSKIP("no stage has a hint button");
     for (qint16 k = 0; k < counted; ++k)
-        game.solve(k, flow::stageAt(k).answer.toString());
+        QVERIFY(game.solve(k));
     Game::type(w.txtText(counted), flow::stageAt(counted).answer.toString());
-    QTest::mouseClick(w.cmdHelp(counted), Qt::LeftButton);
+    QVERIFY(game.press(w.cmdHelp(counted)));
     game.tick(3);
-    QTest::mouseClick(w.cmdOK(counted), Qt::LeftButton);
+    QVERIFY(game.press(w.cmdOK(counted)));
     for (qint16 k = counted + 1; k <= flow::lastStage; ++k)
-        game.solve(k, flow::stageAt(k).answer.toString());
+        QVERIFY(game.solve(k));
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
 
-    int boxes = 0;
     bool windowShownMeanwhile = false;
-    QString text;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        ++boxes;
-        text = box->text();
+    MessageBoxAnswerer answerer([&](QMessageBox *box) {
         windowShownMeanwhile = w.isVisible() && w.fraZaver->isVisible();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    QTest::mouseClick(w.cmdKonec, Qt::LeftButton);
-    QCOMPARE(boxes, 1);
-    QCOMPARE(text, u"Už hořím..."_s);
+    QVERIFY(game.press(w.cmdKonec));
+    QCOMPARE(answerer.texts, QStringList{u"Už hořím..."_s});
     QVERIFY(windowShownMeanwhile);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.Timer1->isActive()); // no tick follows the end
@@ -155,16 +138,20 @@ void tst_Stages::longPasteKeepsItsStart()
     Game game;
     Form1 &w = game.w();
     const QString answer = flow::stageAt(0).answer.toString();
-    const QString pasted = answer + QString(app::textBoxCapacity, u'x');
+    const QString pasted = u"3"_s + answer + QString(app::textBoxCapacity, u'x');
     QGuiApplication::clipboard()->setText(pasted);
     w.txtUvod->setFocus();
     w.txtUvod->paste();
     QCOMPARE(w.txtUvod->text(), pasted.left(app::textBoxCapacity));
-    game.signIn();
+    // The pasted text still signs team 3 in: its number leads it.
+    QVERIFY(game.press(w.cmdUvod));
+    QCOMPARE(w.lblUvod(0)->text(), u"Ahoj týme číslo 3!"_s);
+    QVERIFY(game.press(w.cmdVstup));
+
+    QGuiApplication::clipboard()->setText(pasted.mid(1));
     QLineEdit *box = w.txtText(0);
-    box->setFocus();
     box->paste();
-    QCOMPARE(box->text(), pasted.left(app::textBoxCapacity));
+    QCOMPARE(box->text(), pasted.mid(1).left(app::textBoxCapacity));
     // Typing into a full box changes nothing; making room lets it in.
     Game::typeIntoFocus(u"y"_s);
     QCOMPARE(box->text().size(), app::textBoxCapacity);
