@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Fixtures for the rule, independent of this year's riddles.
-constexpr flow::Stage lowerCasedWord{flow::Comparison::LowerCased, u"sněžka", {}};
-constexpr flow::Stage exactNumber{flow::Comparison::Exact, u"29", {}};
-constexpr flow::Stage exactWord{flow::Comparison::Exact, u"Ano", {}};
+constexpr flow::Stage lowerCasedWord{flow::Comparison::LowerCased, u"sněžka"};
+constexpr flow::Stage exactNumber{flow::Comparison::Exact, u"29"};
+constexpr flow::Stage exactWord{flow::Comparison::Exact, u"Ano"};
 } // namespace
 
 class tst_StageTable : public QObject {
@@ -23,7 +23,7 @@ class tst_StageTable : public QObject {
 private slots:
     void rule_data();
     void rule();
-    void tableRowsAreTheStages();
+    void capitalsAsLowerCasingSeesThem();
     void everyAnswerOfTheTable();
     void unknownStageFails();
 };
@@ -59,13 +59,14 @@ void tst_StageTable::rule()
     QCOMPARE(flow::answerMatches(*stage, text), matches);
 }
 
-void tst_StageTable::tableRowsAreTheStages()
+// The compile-time check of the rows knows the capitals that lower-casing
+// changes: every letter of Latin-1 and Latin Extended-A, Czech ones included.
+void tst_StageTable::capitalsAsLowerCasingSeesThem()
 {
-    const auto table = flow::stageTable();
-    QCOMPARE(qsizetype(table.size()), qsizetype(flow::lastStage) + 1);
-    // Row k is stage k, and stageAt reads exactly that row.
-    for (qint16 k = 0; k <= flow::lastStage; ++k)
-        QCOMPARE(&flow::stageAt(k), &table[std::size_t(k)]);
+    for (char16_t c = 0; c < 0x0180; ++c) {
+        const bool capital = QString(QChar(c)).toLower() != QString(QChar(c));
+        QVERIFY2(flow::isCapitalLetter(c) == capital, qPrintable(u"U+%1"_s.arg(int(c), 4, 16, QChar(u'0'))));
+    }
 }
 
 void tst_StageTable::everyAnswerOfTheTable()

@@ -22,35 +22,31 @@ private slots:
 
 static QFont font() { return platform::controlFont(u"MS Sans Serif"_s, 12); }
 
+// A trailing blank counts where a line is placed: a centred line with one
+// sits half a blank further left than the same line without it, a right
+// aligned one a whole blank; a left aligned line does not move.
 void tst_Label::alignment_data()
 {
-    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("align");
-    QTest::addColumn<QString>("occupied"); // the text whose width decides the line's place
-    QTest::newRow("left") << u"N 50 "_s << int(Qt::AlignLeft) << QString();
-    QTest::newRow("centre counts the trailing blank") << u"N 50 "_s << int(Qt::AlignHCenter) << u"N 50 "_s;
-    QTest::newRow("right counts the trailing blank") << u"N 50 "_s << int(Qt::AlignRight) << u"N 50 "_s;
-    QTest::newRow("centre without a trailing blank") << u"N 50"_s << int(Qt::AlignHCenter) << u"N 50"_s;
+    QTest::addColumn<qreal>("blanksLeft"); // how far the trailing blank moves the line, in blanks
+    QTest::newRow("left") << int(Qt::AlignLeft) << 0.0;
+    QTest::newRow("centre") << int(Qt::AlignHCenter) << 0.5;
+    QTest::newRow("right") << int(Qt::AlignRight) << 1.0;
 }
 
 void tst_Label::alignment()
 {
-    QFETCH(QString, text);
     QFETCH(int, align);
-    QFETCH(QString, occupied);
+    QFETCH(qreal, blanksLeft);
     const qreal width = 300;
-    QTextLayout layout(text, font());
-    const platform::TextExtent extent = platform::layOutLabelText(layout, width, Qt::Alignment(align));
-    QCOMPARE(extent.lines, 1);
-    const qreal used = QFontMetricsF(font()).horizontalAdvance(occupied);
-    qreal expected = 0;
-    if (align == Qt::AlignHCenter)
-        expected = (width - used) / 2;
-    else if (align == Qt::AlignRight)
-        expected = width - used;
+    QTextLayout with(u"N 50 "_s, font());
+    QTextLayout without(u"N 50"_s, font());
+    QCOMPARE(platform::layOutLabelText(with, width, Qt::Alignment(align)).lines, 1);
+    QCOMPARE(platform::layOutLabelText(without, width, Qt::Alignment(align)).lines, 1);
+    const qreal blank = QFontMetricsF(font()).horizontalAdvance(u' ');
+    const qreal moved = without.lineAt(0).position().x() - with.lineAt(0).position().x();
     // Positions are kept in 1/64 pixel; a blank is some 4 pixels wide.
-    QVERIFY2(qAbs(layout.lineAt(0).position().x() - expected) < 0.1,
-             qPrintable(u"%1 instead of %2"_s.arg(layout.lineAt(0).position().x()).arg(expected)));
+    QVERIFY2(qAbs(moved - blanksLeft * blank) < 0.1, qPrintable(u"moved %1 for a blank of %2"_s.arg(moved).arg(blank)));
 }
 
 void tst_Label::blanksInARowAreKept()

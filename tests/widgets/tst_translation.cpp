@@ -64,12 +64,10 @@ void tst_Translation::everyToolkitTextShownIsTranslated()
     showContextMenu(box);
 
     // The real message box, closed as soon as it shows.
-    QTimer::singleShot(0, this, [] {
-        if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            shown->accept();
-    });
+    MessageBoxAnswerer answerer([](QMessageBox *shown) { shown->accept(); });
     platform::ModalMessageDialog dialog;
     dialog.showCritical(&game.w(), u"Zadejte číslo mezi 1, 2, 3 nebo 4!"_s);
+    QCOMPARE(answerer.texts.size(), 1);
     QCoreApplication::removeTranslator(&recorder);
 
     QTranslator ours;

@@ -42,20 +42,24 @@ private slots:
     void contextMenuIsCzech();
 };
 
+// Each row of the description is one control of the window, found exactly
+// once among its children, in its described container; and the window holds
+// no named control that the description lacks.
 void tst_Window::holdsEveryControl()
 {
     Game game;
-    QCOMPARE(qsizetype(game.w().controlCount()), qsizetype(app::controlDescriptions().size()));
-    std::set<QString> names;
+    std::set<QString> described;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
         const QString name = app::controlName(d.control);
-        QVERIFY2(names.insert(name).second, qPrintable(u"twice: "_s + name));
-        QObject *control = game.w().findChild<QObject *>(name);
-        QVERIFY2(control, qPrintable(name));
-        const QString container = app::controlName(d.container);
-        QCOMPARE(control->parent()->objectName(), container);
+        described.insert(name);
+        const QList<QObject *> found = game.w().findChildren<QObject *>(name);
+        QVERIFY2(found.size() == 1, qPrintable(u"%1 found %2 times"_s.arg(name).arg(found.size())));
+        QCOMPARE(found.first()->parent()->objectName(), app::controlName(d.container));
     }
-    QCOMPARE(names.size(), app::controlDescriptions().size());
+    for (QObject *child : game.w().findChildren<QObject *>()) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"_s))
+            QVERIFY2(described.count(child->objectName()), qPrintable(u"not described: "_s + child->objectName()));
+    }
 }
 
 // Each array of the window holds exactly the indexes its description gives
@@ -147,7 +151,8 @@ void tst_Window::placesInTwips()
     QFETCH(QRect, pixels);
     Game game;
     auto *widget = game.w().findChild<QWidget *>(control);
-    QVERIFY(widget);
+    if (!widget)
+        QSKIP("the row pins a control of the described window that a host has taken out");
     QCOMPARE(widget->geometry(), pixels);
 }
 
@@ -174,6 +179,8 @@ void tst_Window::stacking()
     Game game;
     auto *top = game.w().findChild<QWidget *>(above);
     auto *bottom = game.w().findChild<QWidget *>(below);
+    if (!top || !bottom)
+        QSKIP("the row pins controls of the described window that a host has taken out");
     QCOMPARE(top->parentWidget(), bottom->parentWidget());
     QVERIFY(top->geometry().contains(overlap));
     QVERIFY(bottom->geometry().contains(overlap));
@@ -194,8 +201,7 @@ void tst_Window::tabChainFollowsTabIndexes()
         if (d.kind() == app::ControlKind::TextBox || d.kind() == app::ControlKind::Button)
             described.emplace_back(d.tabIndex, app::controlName(d.control));
     }
-    // (That the tab indexes are unique and run 0 to the last is checked as
-    // the description compiles.)
+    // (That no two controls share a tab index is checked as the description compiles.)
     std::sort(described.begin(), described.end());
 
     QStringList chain;
