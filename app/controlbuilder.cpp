@@ -63,7 +63,7 @@ Qt::Alignment alignmentOf(Alignment align)
 
 QObject *createControl(const ControlDescription &d, QWidget *container)
 {
-    const QString text = QString::fromUtf16(d.text);
+    const QString text = captionOf(d);
     switch (d.kind()) {
     case ControlKind::Window:
         break;

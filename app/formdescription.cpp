@@ -77,7 +77,7 @@ constexpr ControlDescription controls[] = {
     {.control = {lblUvod, 2}, .container = {fraUvod},
      .left = 1440, .top = 3120, .width = 5655, .height = 1575, .tabIndex = 9,
      .start = Hidden, .font = &arial1425, .align = Centre,
-     .text = u"Pokud neznáš odpověď, tak můžeš použít nápovědu. Ta bude aktivní až za 30 vteřin po stisknutí "
+     .text = u"Pokud neznáš odpověď, tak můžeš použít nápovědu. Ta bude aktivní až za {hint length} po stisknutí "
        u"tlačítka. Uhodnout musíš všechny otázky. Hodně štěstí."},
     {.control = {lblUvod, 1}, .container = {fraUvod},
      .left = 1440, .top = 1920, .width = 5655, .height = 1215, .tabIndex = 8,
@@ -424,6 +424,19 @@ static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton
 } // namespace
 
 const WindowDescription &windowDescription() { return window; }
+
+QString hintLengthInCzech()
+{
+    const int seconds = flow::hintTicks * window.timerIntervalMs / 1000;
+    // "za 1 vteřinu", "za 2 vteřiny", "za 30 vteřin"
+    const char16_t *noun = seconds == 1 ? u"vteřinu" : seconds >= 2 && seconds <= 4 ? u"vteřiny" : u"vteřin";
+    return QStringLiteral("%1 %2").arg(seconds).arg(QString::fromUtf16(noun));
+}
+
+QString captionOf(const ControlDescription &d)
+{
+    return QString::fromUtf16(d.text).replace(hintLengthMarker.toString(), hintLengthInCzech());
+}
 
 std::span<const ControlDescription> controlDescriptions() { return controls; }
 

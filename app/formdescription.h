@@ -73,6 +73,14 @@ struct WindowDescription {
 
 const WindowDescription &windowDescription();
 
+// A caption states the hint's length with this marker, so the rules on the
+// intro panel say what the countdown does: "{hint length}" reads "30 vteřin".
+inline constexpr QStringView hintLengthMarker = u"{hint length}";
+QString hintLengthInCzech();
+
+// The control's text as it shows, the hint's length put in.
+QString captionOf(const ControlDescription &d);
+
 // The name a control carries in the window: "fraTest(3)", "txtUvod".
 inline QString controlName(flow::ControlId id) { return platform::controlName(flow::nameOf(id.name), id.index); }
 

@@ -85,6 +85,8 @@ int main()
         hints.append(quoted(rectOf(hint)));
         hintButtons.append(quoted(rectOf(find({flow::ControlName::cmdHelp, int(k)}))));
     }
+    out << "# the rules on the intro panel, as they show\n";
+    out << "RULES_TEXT=" << quoted(app::captionOf(*find({flow::ControlName::lblUvod, 2}))) << '\n';
     out << "ANSWERS=(" << answers.join(u' ') << ")\n";
     out << "# per stage, 1 where capitals match as well\n";
     out << "LOWER_CASED=(" << lowerCased.join(u' ') << ")\n";

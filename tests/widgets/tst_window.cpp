@@ -37,6 +37,7 @@ private slots:
     void windowSettings();
     void fontsAreTheBuiltInFaces();
     void everyTextFitsItsBox();
+    void rulesStateTheHintLength();
     void screenReaderNames();
     void buttonsPressedBySpaceAndEnter();
     void contextMenuIsCzech();
@@ -350,6 +351,19 @@ void tst_Window::contextMenuIsCzech()
     menu->close();
     QCOMPARE(items, (QStringList{u"Zpět"_s, u"Znovu"_s, u"Vyjmout"_s, u"Kopírovat"_s, u"Vložit"_s, u"Smazat"_s,
                                  u"Vybrat vše"_s}));
+}
+
+// The rules on the intro panel say how long the hint takes; with this
+// year's 30 one-second ticks they read exactly as the game's text has it.
+void tst_Window::rulesStateTheHintLength()
+{
+    Game game;
+    const QString rules = game.w().lblUvod(2)->text();
+    const int seconds = flow::hintTicks * game.w().Timer1->interval() / 1000;
+    QVERIFY2(rules.contains(u"až za %1 vteřin"_s.arg(seconds)), qPrintable(rules));
+    if (seconds == 30)
+        QCOMPARE(rules, u"Pokud neznáš odpověď, tak můžeš použít nápovědu. Ta bude aktivní až za 30 vteřin po "
+                         "stisknutí tlačítka. Uhodnout musíš všechny otázky. Hodně štěstí."_s);
 }
 
 QTEST_MAIN(tst_Window)
