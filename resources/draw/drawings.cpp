@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -318,17 +319,28 @@ QImage drawPartyPhoto(QStringView answer, qreal ratio)
 
 namespace {
 
-// The anagram's snowballs: a zigzag on the snow, then a row above it, all
-// left of the cottage.
-constexpr qreal snowball = 17;
-QList<QPointF> snowballPlaces()
-{
+// The anagram's snowballs on the snow left of the cottage, row by row from
+// the front, each row's balls between the gaps of the next: as large as
+// there is room for `count` of them. Too many: fewer places than letters.
+struct Snowballs {
+    qreal radius;
     QList<QPointF> places;
-    for (int i = 0; i < 7; ++i)
-        places.append(QPointF(28 + 34 * i, i % 2 == 0 ? 246 : 212));
-    for (int i = 0; i < 6; ++i)
-        places.append(QPointF(28 + 34 * i, 172));
-    return places;
+};
+Snowballs snowballs(qsizetype count)
+{
+    const QRectF ground(11, 159, 238, 104); // clear of the cottage and the sky's text
+    Snowballs balls{17, {}};
+    for (qreal radius : {17.0, 13.0}) {
+        balls = {radius, {}};
+        for (int row = 0; ground.bottom() - radius - 2 * radius * row >= ground.top() + radius; ++row) {
+            const qreal y = ground.bottom() - radius - 2 * radius * row;
+            for (qreal x = ground.left() + radius * (row % 2 == 0 ? 1 : 3); x + radius <= ground.right(); x += 4 * radius)
+                balls.places.append(QPointF(x, y));
+        }
+        if (balls.places.size() >= count)
+            break;
+    }
+    return balls;
 }
 
 // The letters in an order that is not the answer's, the same at every run.
@@ -357,7 +369,7 @@ QString scrambled(const QString &letters)
 QString anagramProblem(QStringView answer)
 {
     const qsizetype letters = shownLetters(answer).size();
-    const qsizetype room = snowballPlaces().size();
+    const qsizetype room = snowballs(std::numeric_limits<int>::max()).places.size();
     if (letters < 2 || letters > room)
         return u"the picture has room for 2 to %1 letters"_s.arg(room);
     return {};
@@ -415,18 +427,19 @@ QImage drawAnagram(QStringView answer, qreal ratio)
     p.setFont(boldFont(13));
     p.drawText(question, Qt::AlignCenter, u"Jak se jmenuje chata?"_s);
     const QString letters = scrambled(shownLetters(answer));
-    const QList<QPointF> places = snowballPlaces();
-    for (qsizetype i = 0; i < letters.size() && i < places.size(); ++i) {
-        QRadialGradient ball(places[i] + QPointF(-5, -5), 22);
+    const Snowballs balls = snowballs(letters.size());
+    const qreal r = balls.radius;
+    for (qsizetype i = 0; i < letters.size() && i < balls.places.size(); ++i) {
+        const QPointF at = balls.places[i];
+        QRadialGradient ball(at + QPointF(-5, -5) * r / 17, 22 * r / 17);
         ball.setColorAt(0, Qt::white);
         ball.setColorAt(1, QColor(190, 205, 230));
         p.setPen(QPen(QColor(120, 140, 180), 1.2));
         p.setBrush(ball);
-        p.drawEllipse(places[i], snowball, snowball);
+        p.drawEllipse(at, r, r);
         p.setPen(QColor(30, 40, 90));
-        p.setFont(boldFont(20));
-        p.drawText(QRectF(places[i] - QPointF(snowball, snowball), QSizeF(2 * snowball, 2 * snowball)),
-                   Qt::AlignCenter, letters.mid(i, 1));
+        p.setFont(boldFont(qRound(20 * r / 17)));
+        p.drawText(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter, letters.mid(i, 1));
     }
     return image;
 }
@@ -484,8 +497,8 @@ QList<int> checkpointOrder(QStringView answer)
 
 QString altitudeProfileProblem(QStringView answer)
 {
-    if (answer.size() < 2 || answer.size() > 9 || checkpointOrder(answer).isEmpty())
-        return u"the answer must name the checkpoints 1 to N (N from 2 to 9) each once, "
+    if (answer.size() < 2 || answer.size() > 7 || checkpointOrder(answer).isEmpty())
+        return u"the answer must name the checkpoints 1 to N (N from 2 to 7) each once, "
                "from the highest to the lowest, as digits without blanks"_s;
     return {};
 }
