@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -66,13 +67,12 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
 {
     bool ok = true;
     for (const Picture &picture : pictures) {
-        const auto stages = flow::stageTable();
-        if (picture.stage >= int(stages.size())) {
+        if (picture.stage >= int(std::size(flow::stageRows))) {
             say(u"%1: there is no stage %2 for it to show"_s.arg(picture.view).arg(picture.stage));
             ok = false;
             continue;
         }
-        const QString answer = stages[picture.stage].answer.toString();
+        const QString answer = flow::stageRows[picture.stage].answer.toString();
         for (const QString &copy : {QString(), u"@2x"_s}) {
             const QString file = QString::fromUtf16(picture.view) + copy + u".jpg"_s;
             const QByteArray jpegHash = fileHash(folder.filePath(file));

@@ -21,6 +21,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 class tst_Pictures : public QObject {
@@ -170,11 +172,11 @@ void tst_Pictures::picturesShowTheirAnswers()
              qPrintable(u"resources/pictures/pictures.txt has no line for %1: run bash resources/draw/draw.sh"_s.arg(file)));
     const PictureRecord record = records.value(file);
     const int stage = stageOfView(file.section(u'@', 0, 0).section(u'.', 0, 0));
-    const auto stages = flow::stageTable();
     QVERIFY2(record.stage == stage,
              qPrintable(u"%1 was made for stage %2, but its view lies on stage %3's panel"_s.arg(file).arg(record.stage).arg(stage)));
-    QVERIFY(stage >= 0 && stage < int(stages.size()));
-    const QString answer = stages[stage].answer.toString();
+    QVERIFY2(stage >= 0 && stage < int(std::size(flow::stageRows)),
+             qPrintable(u"%1's view lies on stage %2's panel, which has no row in the stage table"_s.arg(file).arg(stage)));
+    const QString answer = flow::stageRows[stage].answer.toString();
     if (record.own || !isOurDrawing(file)) {
         QVERIFY2(record.answer == answer,
                  qPrintable(u"%1 is your own photo, which shows stage %2's answer \"%3\" (as noted in "
