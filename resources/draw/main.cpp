@@ -66,6 +66,14 @@ PictureRecord *recordOf(QList<PictureRecord> &records, const QString &file)
 bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
 {
     bool ok = true;
+    // Written only when every picture can be drawn, so that a stage's
+    // answer that cannot be leaves the folder as it was.
+    struct Drawn {
+        QString png;
+        QImage drawing;
+        PictureRecord record;
+    };
+    QList<Drawn> drawn;
     for (const Picture &picture : pictures) {
         if (picture.stage >= int(std::size(flow::stageRows))) {
             say(u"%1: there is no stage %2 for it to show"_s.arg(picture.view).arg(picture.stage));
@@ -112,17 +120,21 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
             const QByteArray hash = drawingHash(drawing);
             if (hash == record->drawingHash && jpegHash == record->jpegHash)
                 continue; // drawn as before: its JPEG stays as it is
-            const QString png = folder.filePath(QString::fromUtf16(picture.view) + copy + u".png"_s);
-            if (!drawing.save(png, "png")) {
-                say(u"could not write %1"_s.arg(png));
-                ok = false;
-                continue;
-            }
-            say(u"%1: drawn anew from stage %2's answer"_s.arg(file).arg(picture.stage));
-            *record = {file, picture.stage, answer, false, hash, pendingHash};
+            drawn.append({folder.filePath(QString::fromUtf16(picture.view) + copy + u".png"_s), drawing,
+                          {file, picture.stage, answer, false, hash, pendingHash}});
         }
     }
-    return ok;
+    if (!ok)
+        return false;
+    for (const Drawn &picture : drawn) {
+        if (!picture.drawing.save(picture.png, "png")) {
+            say(u"could not write %1"_s.arg(picture.png));
+            return false;
+        }
+        say(u"%1: drawn anew from stage %2's answer"_s.arg(picture.record.file).arg(picture.record.stage));
+        *recordOf(records, picture.record.file) = picture.record;
+    }
+    return true;
 }
 
 // Notes the hash of each JPEG encoded from a drawing since it was drawn.
