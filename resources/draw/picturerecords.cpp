@@ -25,7 +25,7 @@ QList<PictureRecord> readPictureRecords(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return records;
     while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        const QString line = QString::fromUtf8(file.readLine()).trimmed(); // a line end of any kind
         if (line.startsWith(u'#') || line.isEmpty())
             continue;
         const QStringList fields = line.split(u'\t');

@@ -61,7 +61,7 @@ QHash<QString, PictureRecord> pictureRecords()
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return records;
     while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).chopped(1).split(u'\t');
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
         if (fields.size() == 6 && !fields[0].startsWith(u'#'))
             records.insert(fields[0], {fields[1].toInt(), fields[2], fields[3] == "own"_L1, fields[5].toLatin1()});
     }
