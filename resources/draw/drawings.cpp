@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +87,9 @@ struct Person {
     qreal height;
 };
 
-void drawPerson(QPainter &p, qreal x, const Person &person)
+// `tagWidth`: the width of the name tag, narrower when many people stand in
+// the photo; the name's font shrinks to fit it.
+void drawPerson(QPainter &p, qreal x, const Person &person, qreal tagWidth)
 {
     const qreal feet = 252;
     const qreal top = feet - person.height; // top of the head
@@ -110,10 +115,6 @@ void drawPerson(QPainter &p, qreal x, const Person &person)
     coat.lineTo(x - 24, feet - 52);
     coat.closeSubpath();
     p.drawPath(coat);
-    p.setPen(QPen(person.coat.darker(130), 9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x - 15, top + 2 * head + 12), QPointF(x - 28, feet - 70));
-    p.drawLine(QPointF(x + 15, top + 2 * head + 12), QPointF(x + 30, top + head));
-    firework(p, QPointF(x + 33, top + head - 8), 10, QColor(255, 220, 90), 10);
 
     // Head, face and hair
     p.setPen(QPen(QColor(30, 30, 40), 1.5));
@@ -142,7 +143,8 @@ void drawPerson(QPainter &p, qreal x, const Person &person)
     case Person::Ponytail:
         p.setBrush(person.hair);
         p.drawChord(QRectF(x - head, top - 1, 2 * head, 2 * head - 8), 0, 180 * 16);
-        p.drawEllipse(QRectF(x + head - 4, top + 4, 14, 26));
+        // On the side of the lowered arm, clear of the raised hand and its sparkler.
+        p.drawEllipse(QRectF(x - head - 10, top + 4, 14, 26));
         break;
     case Person::BobbleHat:
         p.setBrush(QColor(200, 30, 40));
@@ -159,20 +161,129 @@ void drawPerson(QPainter &p, qreal x, const Person &person)
         p.drawLine(face + QPointF(-1.5, -3), face + QPointF(1.5, -3));
     }
 
+    // Arms, one raised with a sparkler: drawn over the hair, so that no hair
+    // hides the hand.
+    p.setPen(QPen(person.coat.darker(130), 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x - 15, top + 2 * head + 12), QPointF(x - 28, feet - 70));
+    p.drawLine(QPointF(x + 15, top + 2 * head + 12), QPointF(x + 30, top + head));
+    firework(p, QPointF(x + 33, top + head - 8), 10, QColor(255, 220, 90), 10);
+
     // Name tag
-    const QRectF tag(x - 44, 262, 88, 28);
+    const QRectF tag(x - tagWidth / 2, 262, tagWidth, 28);
     p.setPen(QPen(QColor(90, 70, 40), 1.5));
     p.setBrush(QColor(255, 250, 235));
     p.drawRoundedRect(tag, 6, 6);
     p.setPen(QColor(20, 20, 30));
-    p.setFont(boldFont(17));
+    int pixels = 17;
+    while (pixels > 9 && QFontMetricsF(boldFont(pixels)).horizontalAdvance(person.name) > tag.width() - 6)
+        --pixels;
+    p.setFont(boldFont(pixels));
     p.drawText(tag, Qt::AlignCenter, person.name);
     p.restore();
 }
 
+// The answer's characters as the drawings show them: blanks left out,
+// capital letters.
+QString shownLetters(QStringView answer)
+{
+    QString letters;
+    for (QChar c : answer) {
+        if (!c.isSpace())
+            letters.append(c);
+    }
+    return letters.toUpper();
+}
+
+// "1 písmeno", "3 písmena", "8 písmen".
+QString letterCount(qsizetype n)
+{
+    if (n == 1)
+        return u"1 písmeno"_s;
+    return u"%1 %2"_s.arg(n).arg(n >= 2 && n <= 4 ? u"písmena"_s : u"písmen"_s);
+}
+
+// First names by their initial, the one used first listed first, for the
+// people in the photo; a letter twice in the answer takes the next name.
+struct FirstName {
+    const char16_t *name;
+    bool woman;
+};
+struct NamesOf {
+    char16_t initial;
+    FirstName names[2];
+};
+constexpr NamesOf firstNames[] = {
+    {u'a', {{u"Adam", false}, {u"Anna", true}}},      {u'b', {{u"Bára", true}, {u"Bohouš", false}}},
+    {u'c', {{u"Cyril", false}, {u"Cecílie", true}}},  {u'č', {{u"Čeněk", false}, {u"Čestmíra", true}}},
+    {u'd', {{u"David", false}, {u"Dana", true}}},     {u'e', {{u"Eva", true}, {u"Emil", false}}},
+    {u'f', {{u"Filip", false}, {u"Františka", true}}}, {u'g', {{u"Gabriela", true}, {u"Gustav", false}}},
+    {u'h', {{u"Hana", true}, {u"Honza", false}}},     {u'i', {{u"Ivan", false}, {u"Iveta", true}}},
+    {u'j', {{u"Jirka", false}, {u"Jana", true}}},     {u'k', {{u"Klára", true}, {u"Karel", false}}},
+    {u'l', {{u"Lenka", true}, {u"Luboš", false}}},    {u'm', {{u"Marek", false}, {u"Markéta", true}}},
+    {u'n', {{u"Nela", true}, {u"Norbert", false}}},   {u'o', {{u"Olga", true}, {u"Oldřich", false}}},
+    {u'p', {{u"Pavel", false}, {u"Petra", true}}},    {u'q', {{u"Quido", false}, {u"Quido", false}}},
+    {u'r', {{u"Radka", true}, {u"Roman", false}}},    {u'ř', {{u"Řehoř", false}, {u"Řehoř", false}}},
+    {u's', {{u"Simona", true}, {u"Standa", false}}},  {u'š', {{u"Šárka", true}, {u"Šimon", false}}},
+    {u't', {{u"Tomáš", false}, {u"Tereza", true}}},   {u'u', {{u"Uršula", true}, {u"Uršula", true}}},
+    {u'v', {{u"Věra", true}, {u"Vašek", false}}},     {u'w', {{u"Wanda", true}, {u"Walter", false}}},
+    {u'x', {{u"Xenie", true}, {u"Xenie", true}}},     {u'y', {{u"Yvona", true}, {u"Yvona", true}}},
+    {u'z', {{u"Zuzana", true}, {u"Zdeněk", false}}},  {u'ž', {{u"Žofie", true}, {u"Žofie", true}}},
+};
+
+const NamesOf *namesOf(QChar initial)
+{
+    const char16_t small = initial.toLower().unicode();
+    for (const NamesOf &names : firstNames) {
+        if (names.initial == small)
+            return &names;
+    }
+    return nullptr;
+}
+
+// At most this many people stand in the photo, their name tags still readable.
+constexpr int mostPeople = 8;
+
+// The photo's people, left to right, one for each letter of the answer.
+QList<Person> peopleFor(QStringView answer)
+{
+    static const QColor coats[] = {QColor(40, 110, 200), QColor(200, 60, 110), QColor(60, 150, 80),
+                                   QColor(230, 150, 40), QColor(120, 80, 170), QColor(200, 70, 50),
+                                   QColor(40, 150, 160), QColor(150, 120, 60)};
+    static const QColor hairs[] = {QColor(90, 60, 30), QColor(150, 70, 30), QColor(40, 30, 25),
+                                   QColor(230, 190, 90), QColor(60, 40, 20), QColor(120, 90, 60)};
+    static const qreal heights[] = {172, 158, 176, 156, 168, 162, 174};
+    QList<Person> people;
+    QHash<QChar, int> used; // names taken per initial
+    int men = 0;
+    int women = 0;
+    for (QChar initial : answer) {
+        const FirstName &name = namesOf(initial)->names[used[initial.toLower()]++ % 2];
+        const int i = int(people.size());
+        Person person{QString::fromUtf16(name.name), coats[i % std::size(coats)], hairs[i % std::size(hairs)],
+                      Person::ShortHair, heights[i % std::size(heights)]};
+        if (name.woman)
+            person.look = (women++ % 2 == 0) ? Person::LongHair : Person::Ponytail;
+        else
+            person.look = std::array{Person::BobbleHat, Person::Glasses, Person::ShortHair}[men++ % 3];
+        people.append(person);
+    }
+    return people;
+}
+
 } // namespace
 
-QImage drawPartyPhoto(qreal ratio)
+QString partyPhotoProblem(QStringView answer)
+{
+    if (answer.isEmpty() || answer.size() > mostPeople)
+        return u"the photo has room for 1 to %1 people, one for each letter"_s.arg(mostPeople);
+    for (QChar initial : answer) {
+        if (!namesOf(initial))
+            return u"no first name in resources/draw/drawings.cpp begins with \"%1\""_s.arg(initial);
+    }
+    return {};
+}
+
+QImage drawPartyPhoto(QStringView answer, qreal ratio)
 {
     const QRect area(0, 0, 600, 306);
     QImage image = canvas(area.size(), ratio);
@@ -194,20 +305,77 @@ QImage drawPartyPhoto(qreal ratio)
     p.drawEllipse(QRectF(-60, 220, 260, 40));
     p.drawEllipse(QRectF(300, 222, 320, 36));
 
-    // From left to right, as the players read them off the photo.
-    const Person people[] = {
-        {u"Marek"_s, QColor(40, 110, 200), QColor(90, 60, 30), Person::BobbleHat, 172},
-        {u"Radka"_s, QColor(200, 60, 110), QColor(150, 70, 30), Person::LongHair, 158},
-        {u"Pavel"_s, QColor(60, 150, 80), QColor(40, 30, 25), Person::Glasses, 176},
-        {u"Simona"_s, QColor(230, 150, 40), QColor(230, 190, 90), Person::Ponytail, 156},
-        {u"Jirka"_s, QColor(120, 80, 170), QColor(60, 40, 20), Person::ShortHair, 168},
-    };
-    for (int i = 0; i < 5; ++i)
-        drawPerson(p, 58 + i * 108, people[i]);
+    // From left to right, as the players read them off the photo; all of
+    // them left of the 31 pixels that the panel cuts off.
+    const QList<Person> people = peopleFor(answer);
+    const qreal first = 58;
+    const qreal last = 490;
+    const qreal pitch = people.size() > 1 ? (last - first) / qreal(people.size() - 1) : 0;
+    const qreal tagWidth = people.size() > 1 ? std::min<qreal>(88, pitch - 6) : 88;
+    for (qsizetype i = 0; i < people.size(); ++i)
+        drawPerson(p, people.size() > 1 ? first + qreal(i) * pitch : (first + last) / 2, people[i], tagWidth);
     return image;
 }
 
-QImage drawAnagram(qreal ratio)
+namespace {
+
+// The anagram's snowballs on the snow left of the cottage, row by row from
+// the front, each row's balls between the gaps of the next: as large as
+// there is room for `count` of them. Too many: fewer places than letters.
+struct Snowballs {
+    qreal radius;
+    QList<QPointF> places;
+};
+Snowballs snowballs(qsizetype count)
+{
+    const QRectF ground(11, 159, 238, 104); // clear of the cottage and the sky's text
+    Snowballs balls{17, {}};
+    for (qreal radius : {17.0, 13.0}) {
+        balls = {radius, {}};
+        for (int row = 0; ground.bottom() - radius - 2 * radius * row >= ground.top() + radius; ++row) {
+            const qreal y = ground.bottom() - radius - 2 * radius * row;
+            for (qreal x = ground.left() + radius * (row % 2 == 0 ? 1 : 3); x + radius <= ground.right(); x += 4 * radius)
+                balls.places.append(QPointF(x, y));
+        }
+        if (balls.places.size() >= count)
+            break;
+    }
+    return balls;
+}
+
+// The letters in an order that is not the answer's, the same at every run.
+QString scrambled(const QString &letters)
+{
+    QRandomGenerator random(8);
+    QString best = letters;
+    qsizetype bestInPlace = letters.size() + 1;
+    for (int attempt = 0; attempt < 200 && bestInPlace > 0; ++attempt) {
+        QString mixed = letters;
+        for (qsizetype i = mixed.size() - 1; i > 0; --i)
+            std::swap(mixed[i], mixed[random.bounded(int(i) + 1)]);
+        qsizetype inPlace = 0;
+        for (qsizetype i = 0; i < mixed.size(); ++i)
+            inPlace += mixed[i] == letters[i];
+        if (mixed != letters && inPlace < bestInPlace) {
+            best = mixed;
+            bestInPlace = inPlace;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QString anagramProblem(QStringView answer)
+{
+    const qsizetype letters = shownLetters(answer).size();
+    const qsizetype room = snowballs(std::numeric_limits<int>::max()).places.size();
+    if (letters < 2 || letters > room)
+        return u"the picture has room for 2 to %1 letters"_s.arg(room);
+    return {};
+}
+
+QImage drawAnagram(QStringView answer, qreal ratio)
 {
     const QRect area(0, 0, 361, 271);
     const QRectF title(0, 8, 361, 30);
@@ -251,57 +419,91 @@ QImage drawAnagram(qreal ratio)
     p.setFont(boldFont(12));
     p.drawText(QRectF(266, 134, 48, 14), Qt::AlignCenter, u"?"_s);
 
-    // The title, and the eight letters on snowballs, scrambled
+    // The title, and the answer's letters on snowballs, scrambled
     p.setPen(QColor(255, 230, 120));
     p.setFont(boldFont(22));
     p.drawText(title, Qt::AlignCenter, u"Přesmyčka"_s);
     p.setPen(QColor(230, 230, 255));
     p.setFont(boldFont(13));
     p.drawText(question, Qt::AlignCenter, u"Jak se jmenuje chata?"_s);
-    const QString letters = u"KAČYODRV"_s;
-    const QPointF places[] = {{30, 222}, {68, 246}, {100, 214}, {138, 244},
-                              {170, 212}, {206, 242}, {32, 178}, {232, 208}};
-    for (int i = 0; i < letters.size(); ++i) {
-        QRadialGradient ball(places[i] + QPointF(-5, -5), 22);
+    const QString letters = scrambled(shownLetters(answer));
+    const Snowballs balls = snowballs(letters.size());
+    const qreal r = balls.radius;
+    for (qsizetype i = 0; i < letters.size() && i < balls.places.size(); ++i) {
+        const QPointF at = balls.places[i];
+        QRadialGradient ball(at + QPointF(-5, -5) * r / 17, 22 * r / 17);
         ball.setColorAt(0, Qt::white);
         ball.setColorAt(1, QColor(190, 205, 230));
         p.setPen(QPen(QColor(120, 140, 180), 1.2));
         p.setBrush(ball);
-        p.drawEllipse(places[i], 17, 17);
+        p.drawEllipse(at, r, r);
         p.setPen(QColor(30, 40, 90));
-        p.setFont(boldFont(20));
-        p.drawText(QRectF(places[i] - QPointF(17, 17), QSizeF(34, 34)), Qt::AlignCenter, letters.mid(i, 1));
+        p.setFont(boldFont(qRound(20 * r / 17)));
+        p.drawText(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter, letters.mid(i, 1));
     }
     return image;
 }
 
-QImage drawAnagramHint(qreal ratio)
+QImage drawAnagramHint(QStringView answer, qreal ratio)
 {
     QImage image = canvas({132, 148}, ratio);
     image.fill(QColor(236, 242, 250));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A wooden signpost with the first three letters and the places of the rest.
+    // A wooden signpost with the first letters (up to three, never half of
+    // the word) and a place for each of the rest.
+    const QString letters = shownLetters(answer);
+    const qsizetype shown = std::min<qsizetype>(3, letters.size() / 2);
     p.setPen(QPen(QColor(70, 45, 25), 1.5));
     p.setBrush(QColor(120, 80, 45));
     p.drawRect(QRectF(60, 70, 12, 46));
     p.setBrush(QColor(190, 140, 85));
     p.drawPolygon(QPolygonF({QPointF(6, 34), QPointF(112, 34), QPointF(126, 54), QPointF(112, 74), QPointF(6, 74)}));
     p.setPen(QColor(40, 25, 10));
-    p.setFont(boldFont(15, u"Liberation Mono"_s));
-    p.drawText(QRectF(10, 34, 40, 40), Qt::AlignVCenter | Qt::AlignLeft, u"DVO"_s);
+    const QFont mono = boldFont(15, u"Liberation Mono"_s);
+    p.setFont(mono);
+    p.drawText(QRectF(10, 34, 40, 40), Qt::AlignVCenter | Qt::AlignLeft, letters.left(shown));
+    const qreal slotsFrom = std::max<qreal>(50, 10 + QFontMetricsF(mono).horizontalAdvance(letters.left(shown)) + 6);
+    const qsizetype missing = letters.size() - shown;
+    const qreal pitch = std::min<qreal>(12, (114 - slotsFrom) / qreal(std::max<qsizetype>(1, missing)));
     p.setPen(QPen(QColor(40, 25, 10), 2));
-    for (int slot = 0; slot < 5; ++slot)
-        p.drawLine(QPointF(50 + slot * 12, 62), QPointF(58 + slot * 12, 62));
+    for (qsizetype slot = 0; slot < missing; ++slot)
+        p.drawLine(QPointF(slotsFrom + qreal(slot) * pitch, 62), QPointF(slotsFrom + (qreal(slot) + 0.67) * pitch, 62));
     p.setFont(boldFont(13));
     p.drawText(QRectF(0, 6, 132, 22), Qt::AlignCenter, u"Nápověda"_s);
     // Large enough that the acute of "í" reads as an accent, not as a dot.
     p.setFont(boldFont(17));
-    p.drawText(QRectF(0, 118, 132, 26), Qt::AlignCenter, u"8 písmen"_s);
+    p.drawText(QRectF(0, 118, 132, 26), Qt::AlignCenter, letterCount(letters.size()));
     return image;
 }
 
-QImage drawAltitudeProfile(qreal ratio)
+namespace {
+
+// The checkpoints' numbers from the highest to the lowest, each of 1 to the
+// count once; empty when the answer is not such an order.
+QList<int> checkpointOrder(QStringView answer)
+{
+    QList<int> order;
+    for (QChar digit : answer) {
+        const int number = digit.digitValue();
+        if (number < 1 || number > int(answer.size()) || order.contains(number))
+            return {};
+        order.append(number);
+    }
+    return order;
+}
+
+} // namespace
+
+QString altitudeProfileProblem(QStringView answer)
+{
+    if (answer.size() < 2 || answer.size() > 7 || checkpointOrder(answer).isEmpty())
+        return u"the answer must name the checkpoints 1 to N (N from 2 to 7) each once, "
+               "from the highest to the lowest, as digits without blanks"_s;
+    return {};
+}
+
+QImage drawAltitudeProfile(QStringView answer, qreal ratio)
 {
     QImage image = canvas({450, 217}, ratio);
     image.fill(QColor(250, 248, 240));
@@ -319,21 +521,33 @@ QImage drawAltitudeProfile(qreal ratio)
                    u"%1 m"_s.arg(metres));
     }
 
-    // The route's profile through the five checkpoints, numbered along the route.
+    // The route's profile through the checkpoints, numbered along the route;
+    // the answer orders them from the highest, 1012 m, to the lowest, 734 m.
     struct Checkpoint {
         int number;
         qreal x;
         int metres;
     };
-    const Checkpoint checkpoints[] = {{1, 80, 806}, {2, 160, 734}, {3, 245, 1012}, {4, 325, 948}, {5, 400, 871}};
+    const QList<int> order = checkpointOrder(answer);
+    const qsizetype count = order.size();
+    QList<Checkpoint> checkpoints(count);
+    for (qsizetype rank = 0; rank < count; ++rank) {
+        const int number = order[rank];
+        checkpoints[number - 1] = {number, 80 + qreal(number - 1) * 320 / qreal(count - 1),
+                                   qRound(1012 - qreal(rank) * 278 / qreal(count - 1))};
+    }
+    // Flat at each checkpoint, so that each is a summit, a saddle or on a slope.
     QPainterPath ground;
-    ground.moveTo(46, yOf(760));
-    ground.cubicTo(60, yOf(790), 70, yOf(806), 80, yOf(806));
-    ground.cubicTo(110, yOf(806), 130, yOf(734), 160, yOf(734));
-    ground.cubicTo(200, yOf(734), 215, yOf(1012), 245, yOf(1012));
-    ground.cubicTo(280, yOf(1012), 295, yOf(948), 325, yOf(948));
-    ground.cubicTo(360, yOf(948), 370, yOf(871), 400, yOf(871));
-    ground.cubicTo(420, yOf(871), 430, yOf(850), 444, yOf(840));
+    QPointF from(46, yOf(checkpoints.first().metres - 46));
+    ground.moveTo(from);
+    const auto curveTo = [&](QPointF to) {
+        const qreal reach = (to.x() - from.x()) * 0.375;
+        ground.cubicTo(from + QPointF(reach, 0), to - QPointF(reach, 0), to);
+        from = to;
+    };
+    for (const Checkpoint &c : checkpoints)
+        curveTo(QPointF(c.x, yOf(c.metres)));
+    curveTo(QPointF(444, yOf(checkpoints.last().metres - 31)));
     QPainterPath land = ground;
     land.lineTo(444, 217);
     land.lineTo(46, 217);
@@ -342,8 +556,13 @@ QImage drawAltitudeProfile(qreal ratio)
     grass.setColorAt(0, QColor(150, 190, 120));
     grass.setColorAt(1, QColor(90, 140, 80));
     p.fillPath(land, grass);
-    p.setPen(QPen(QColor(50, 80, 40), 2));
+    const qreal outlineWidth = 2;
+    p.setPen(QPen(QColor(50, 80, 40), outlineWidth));
     p.drawPath(ground);
+    // The outline as it is painted, widened by a gap that a height must keep.
+    QPainterPathStroker stroker;
+    stroker.setWidth(outlineWidth + 2 * 3);
+    const QPainterPath outline = stroker.createStroke(ground);
 
     for (const Checkpoint &c : checkpoints) {
         const QPointF at(c.x, yOf(c.metres));
@@ -366,11 +585,19 @@ QImage drawAltitudeProfile(qreal ratio)
         p.setPen(QColor(160, 20, 60));
         p.setFont(boldFont(14));
         p.drawText(QRectF(c.x - 25, at.y() - 51, 22, 22), Qt::AlignCenter, QString::number(c.number));
-        // Its height under the ground line, clear of it: the ground rises on
-        // either side of a summit, so the label sits lower there.
+        // Its height under the ground line, as high as it goes without the
+        // outline touching its letters: the ground falls away on either side
+        // of a summit, so there the height sits lower.
+        const QFont heightFont = boldFont(12);
+        const QFontMetricsF metrics(heightFont);
+        const QString height = u"%1 m"_s.arg(c.metres);
+        const qreal left = c.x - metrics.horizontalAdvance(height) / 2;
+        QPointF baseline(left, at.y() + 9 + metrics.ascent());
+        while (outline.intersects(metrics.tightBoundingRect(height).translated(baseline)))
+            baseline.ry() += 1;
         p.setPen(QColor(20, 40, 20));
-        p.setFont(boldFont(12));
-        p.drawText(QRectF(c.x - 30, at.y() + 9, 60, 16), Qt::AlignCenter, u"%1 m"_s.arg(c.metres));
+        p.setFont(heightFont);
+        p.drawText(baseline, height);
     }
     return image;
 }

@@ -1,25 +1,184 @@
 // SPDX-License-Identifier: MIT
-// Draws the game's pictures (as lossless PNG, which draw.sh encodes as JPEG)
-// and its icon into the folder given on the command line. Its output is
-// committed; building the game does not run it.
+// Draws the game's pictures from the answers of their stages, and its icons,
+// into the folder given on the command line; its output is committed, and
+// building the game does not run it. resources/draw/draw.sh runs it twice:
+//
+//   draw-pictures RESOURCES           draws each picture whose drawing
+//       changed as lossless PNG, for draw.sh to encode as JPEG, and the icons;
+//   draw-pictures --record RESOURCES  notes the hashes of the JPEGs encoded.
+//
+// A picture that a host put in in place of a drawing is never touched
+// (resources/draw/picturerecords.h says how it is told apart).
 #include "drawings.h"
 #include "icofile.h"
+#include "picturerecords.h"
 
+#include "flow/stagetable.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <iterator>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writePicture(const QImage &image, const QString &path)
+// The pictures and the stage on whose panel each picture's view lies
+// (app/formdescription.cpp; tst_pictures holds the two together).
+struct Picture {
+    const char16_t *view;
+    int stage;
+    QString (*problem)(QStringView answer);
+    QImage (*draw)(QStringView answer, qreal ratio);
+};
+const Picture pictures[] = {
+    {u"Image1", 6, partyPhotoProblem, drawPartyPhoto},
+    {u"Image2", 3, anagramProblem, drawAnagram},
+    {u"Image3", 3, anagramProblem, drawAnagramHint},
+    {u"Image4", 5, altitudeProfileProblem, drawAltitudeProfile},
+};
+
+void say(const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+
+QByteArray drawingHash(const QImage &drawing)
 {
-    if (!image.save(path, "png")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    const QImage pixels = drawing.convertToFormat(QImage::Format_RGB32);
+    return QCryptographicHash::hash(QByteArrayView(pixels.constBits(), pixels.sizeInBytes()),
+                                    QCryptographicHash::Sha256)
+        .toHex();
+}
+
+PictureRecord *recordOf(QList<PictureRecord> &records, const QString &file)
+{
+    for (PictureRecord &record : records) {
+        if (record.file == file)
+            return &record;
+    }
+    return nullptr;
+}
+
+// Draws every picture that is not a host's own and whose drawing changed;
+// false when a stage's answer cannot be drawn.
+bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
+{
+    bool ok = true;
+    // Written only when every picture can be drawn, so that a stage's
+    // answer that cannot be leaves the folder as it was.
+    struct Drawn {
+        QString png;
+        QImage drawing;
+        PictureRecord record;
+    };
+    QList<Drawn> drawn;
+    for (const Picture &picture : pictures) {
+        if (picture.stage >= int(std::size(flow::stageRows))) {
+            say(u"%1: there is no stage %2 for it to show"_s.arg(picture.view).arg(picture.stage));
+            ok = false;
+            continue;
+        }
+        const QString answer = flow::stageRows[picture.stage].answer.toString();
+        for (const QString &copy : {QString(), u"@2x"_s}) {
+            const QString file = QString::fromUtf16(picture.view) + copy + u".jpg"_s;
+            const QByteArray jpegHash = fileHash(folder.filePath(file));
+            PictureRecord *record = recordOf(records, file);
+            const bool listed = record != nullptr;
+            if (!listed) {
+                records.append({file, picture.stage, answer, false, pendingHash, pendingHash});
+                record = &records.last();
+            }
+            // A JPEG that is not the one last encoded here is a host's own.
+            const bool own = !jpegHash.isEmpty()
+                             && (!listed || record->own
+                                 || (record->jpegHash != pendingHash && record->jpegHash != jpegHash));
+            if (own) {
+                if (!record->own) // put in since the last drawing: for the answer of today
+                    *record = {file, picture.stage, answer, true, pendingHash, jpegHash};
+                record->jpegHash = jpegHash;
+                if (record->answer != answer)
+                    say(u"%1 is your own photo, noted as showing \"%2\", but stage %3's answer is \"%4\". "
+                        "Check that the photo fits the answer, then write the answer in its line of "
+                        "resources/pictures/pictures.txt."_s.arg(file, record->answer).arg(picture.stage).arg(answer));
+                else
+                    say(u"%1 is your own photo: left as it is (it must show stage %2's answer \"%3\")."_s.arg(file)
+                            .arg(picture.stage)
+                            .arg(answer));
+                continue;
+            }
+            if (const QString problem = picture.problem(answer); !problem.isEmpty()) {
+                say(u"%1 cannot be drawn from stage %2's answer \"%3\": %4. Change the drawing in "
+                    "resources/draw/drawings.cpp, or put in a photo of your own."_s.arg(file)
+                        .arg(picture.stage)
+                        .arg(answer, problem));
+                ok = false;
+                continue;
+            }
+            const QImage drawing = picture.draw(answer, copy.isEmpty() ? 1 : 2);
+            const QByteArray hash = drawingHash(drawing);
+            if (hash == record->drawingHash && jpegHash == record->jpegHash)
+                continue; // drawn as before: its JPEG stays as it is
+            drawn.append({folder.filePath(QString::fromUtf16(picture.view) + copy + u".png"_s), drawing,
+                          {file, picture.stage, answer, false, hash, pendingHash}});
+        }
+    }
+    if (!ok)
         return false;
+    for (const Drawn &picture : drawn) {
+        if (!picture.drawing.save(picture.png, "png")) {
+            say(u"could not write %1"_s.arg(picture.png));
+            return false;
+        }
+        say(u"%1: drawn anew from stage %2's answer"_s.arg(picture.record.file).arg(picture.record.stage));
+        *recordOf(records, picture.record.file) = picture.record;
     }
     return true;
+}
+
+// Notes the hash of each JPEG encoded from a drawing since it was drawn.
+bool recordEncodedPictures(const QDir &folder, QList<PictureRecord> &records)
+{
+    bool ok = true;
+    for (PictureRecord &record : records) {
+        if (record.own || record.jpegHash != pendingHash)
+            continue;
+        record.jpegHash = fileHash(folder.filePath(record.file));
+        if (record.jpegHash.isEmpty()) {
+            say(u"%1 was drawn but not encoded"_s.arg(record.file));
+            record.jpegHash = pendingHash;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool drawIcons(const QDir &out)
+{
+    // The window icon file's images, and the same images as PNG for the
+    // window: Qt reads a 24-bit icon image without its transparency mask.
+    bool ok = true;
+    QList<QImage> iconImages;
+    for (int size : {48, 32, 16}) {
+        iconImages.append(maskedIcon(drawIcon(size)));
+        ok = ok && iconImages.last().save(out.filePath(u"icons/window-%1.png"_s.arg(size)));
+    }
+    // The title bar's 16 and 32 pixel images, and the task bar's 48, at 2x.
+    for (int size : {64, 96})
+        ok = ok && maskedIcon(drawIcon(size)).save(out.filePath(u"icons/window-%1.png"_s.arg(size)));
+    QFile ico(out.filePath(u"icons/silvestrovska-hra.ico"_s));
+    ok = ok && ico.open(QIODevice::WriteOnly) && ico.write(icoFile(iconImages)) > 0;
+    // The program file's icon, for every view of a file manager and screens
+    // of any density: its images with their alpha.
+    QList<QImage> programImages;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        programImages.append(drawIcon(size));
+    QFile programIco(out.filePath(u"icons/silvestrovska-hra-program.ico"_s));
+    ok = ok && programIco.open(QIODevice::WriteOnly) && programIco.write(icoFileWithAlpha(programImages)) > 0;
+    for (const QImage &image : programImages)
+        ok = ok && image.save(out.filePath(u"icons/hicolor-%1.png"_s.arg(image.width())));
+    return ok;
 }
 
 } // namespace
@@ -27,38 +186,26 @@ bool writePicture(const QImage &image, const QString &path)
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s RESOURCES-FOLDER\n", argv[0]);
+    const QStringList arguments = application.arguments().mid(1);
+    const bool record = arguments.size() == 2 && arguments[0] == "--record"_L1;
+    if (arguments.size() != 1 && !record) {
+        say(u"usage: draw-pictures [--record] RESOURCES-FOLDER"_s);
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    out.mkpath(QStringLiteral("pictures"));
-    out.mkpath(QStringLiteral("icons"));
+    const QDir out(arguments.last());
+    out.mkpath(u"pictures"_s);
+    out.mkpath(u"icons"_s);
+    const QDir pictureFolder(out.filePath(u"pictures"_s));
+    const QString recordFile = pictureFolder.filePath(u"pictures.txt"_s);
+    QList<PictureRecord> records = readPictureRecords(recordFile);
 
     // Each picture at 1x, and at 2x for screens of twice the density (Image1@2x
     // and so on, the names under which Qt looks for such copies).
-    bool ok = true;
-    for (qreal ratio : {1.0, 2.0}) {
-        const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@2x");
-        ok = ok && writePicture(drawPartyPhoto(ratio), out.filePath(QStringLiteral("pictures/Image1%1.png").arg(suffix)))
-             && writePicture(drawAnagram(ratio), out.filePath(QStringLiteral("pictures/Image2%1.png").arg(suffix)))
-             && writePicture(drawAnagramHint(ratio), out.filePath(QStringLiteral("pictures/Image3%1.png").arg(suffix)))
-             && writePicture(drawAltitudeProfile(ratio), out.filePath(QStringLiteral("pictures/Image4%1.png").arg(suffix)));
+    bool ok = record ? recordEncodedPictures(pictureFolder, records)
+                     : drawPictures(pictureFolder, records) && drawIcons(out);
+    if (!writePictureRecords(recordFile, records)) {
+        say(u"could not write %1"_s.arg(recordFile));
+        ok = false;
     }
-
-    // The icon file's images, and the same images as PNG for the window: Qt
-    // reads a 24-bit icon image without its transparency mask.
-    QList<QImage> iconImages;
-    for (int size : {48, 32, 16}) {
-        iconImages.append(maskedIcon(drawIcon(size)));
-        ok = ok && iconImages.last().save(out.filePath(QStringLiteral("icons/window-%1.png").arg(size)));
-    }
-    // The title bar's 16 and 32 pixel images, and the task bar's 48, at 2x.
-    for (int size : {64, 96})
-        ok = ok && maskedIcon(drawIcon(size)).save(out.filePath(QStringLiteral("icons/window-%1.png").arg(size)));
-    QFile ico(out.filePath(QStringLiteral("icons/silvestrovska-hra.ico")));
-    ok = ok && ico.open(QIODevice::WriteOnly) && ico.write(icoFile(iconImages)) > 0;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        ok = ok && drawIcon(size).save(out.filePath(QStringLiteral("icons/hicolor-%1.png").arg(size)));
     return ok ? 0 : 1;
 }

@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The built-in pictures and icon: each picture and its 2x copy decode at
-// their listed sizes from baseline JPEGs, the icon holds its three images and
-// the window's icon their 2x copies too, and on the window each view stands
-// unscaled at its place showing, from when it first shows, the drawing for
-// the screen's density (this test runs at scale factors 1 and 2), Image3 hidden until its hint and beside
-// Image2, the stage-6 photo clipped by its panel under the riddle's label.
+// The built-in pictures and icons: each picture and its 2x copy decode at
+// their listed sizes from baseline JPEGs (our own drawings in the encoding
+// draw.sh gives them, a host's own photo in any), each shows the answer of its
+// stage today, the window's icon holds its three images and their 2x copies
+// too, the program file's icon its six with alpha; and on the window each
+// view stands unscaled at its place showing, from when it first shows, the
+// drawing for the screen's density (this test runs at scale factors 1 and 2),
+// Image3 hidden until its hint and beside Image2, the stage-6 photo clipped by
+// its panel under the riddle's label.
 #include "support/gamefixture.h"
 
+#include "app/formdescription.h"
+#include "flow/stagetable.h"
 #include "resources/pictures.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
+
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -20,12 +31,69 @@ private slots:
     void init() { failWhenAHandlerEndsEarly(); }
     void embeddedPictures_data();
     void embeddedPictures();
+    void picturesShowTheirAnswers_data();
+    void picturesShowTheirAnswers();
     void iconHoldsThreeSizes();
+    void programIconHoldsSixSizesWithAlpha();
     void viewsOnTheWindow_data();
     void viewsOnTheWindow();
     void hintPictureBesideTheRiddle();
     void photoUnderTheRiddleLabel();
 };
+
+namespace {
+
+QString resourcesFolder() { return QFileInfo(QStringLiteral(GAME_ICON_FILE)).dir().filePath(u".."_s); }
+
+// A line of resources/pictures/pictures.txt, which draw.sh writes: what a
+// picture file shows and who made it.
+struct PictureRecord {
+    int stage = -1;
+    QString answer;
+    bool own = false;
+    QByteArray jpegHash;
+};
+
+QHash<QString, PictureRecord> pictureRecords()
+{
+    QHash<QString, PictureRecord> records;
+    QFile file(QDir(resourcesFolder()).filePath(u"pictures/pictures.txt"_s));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return records;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+        if (fields.size() == 6 && !fields[0].startsWith(u'#'))
+            records.insert(fields[0], {fields[1].toInt(), fields[2], fields[3] == "own"_L1, fields[5].toLatin1()});
+    }
+    return records;
+}
+
+QByteArray embeddedPicture(const QString &file)
+{
+    QFile picture(u":/pictures/"_s + file);
+    return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+}
+
+// Ours: the very JPEG that draw.sh encoded from a drawing.
+bool isOurDrawing(const QString &file)
+{
+    const PictureRecord record = pictureRecords().value(file);
+    return !record.own && record.jpegHash == QCryptographicHash::hash(embeddedPicture(file), QCryptographicHash::Sha256).toHex();
+}
+
+// The stage on whose panel a picture view lies.
+int stageOfView(QStringView view)
+{
+    for (const app::ControlDescription &control : app::controlDescriptions()) {
+        if (control.name == view)
+            return control.containerIndex;
+    }
+    return -1;
+}
+
+const QStringList pictureViews = {u"Image1"_s, u"Image2"_s, u"Image3"_s, u"Image4"_s};
+
+} // namespace
 
 void tst_Pictures::embeddedPictures_data()
 {
@@ -66,21 +134,60 @@ void tst_Pictures::embeddedPictures()
     QFETCH(QString, view);
     QFETCH(QSize, pixels);
     QFETCH(bool, fullColourResolution);
-    QFile file(u":/pictures/%1.jpg"_s.arg(view));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray jpeg = file.readAll();
+    const QByteArray jpeg = embeddedPicture(view + u".jpg"_s);
     QVERIFY(jpeg.startsWith("\xFF\xD8"));
     const QByteArray frame = frameHeader(jpeg);
-    QCOMPARE(quint8(frame.at(0)), quint8(0xC0)); // baseline
-    QCOMPARE(int(frame.at(3)), 8);               // bits per sample
-    QCOMPARE(int(frame.at(8)), 3);               // Y, Cb, Cr
-    const quint8 lumaSampling = quint8(frame.at(10));
-    QCOMPARE(lumaSampling, fullColourResolution ? quint8(0x11) : quint8(0x22));
-
+    QVERIFY2(!frame.isEmpty() && quint8(frame.at(0)) == 0xC0,
+             qPrintable(u"%1.jpg is not a baseline JPEG (a progressive one, say): save it as baseline"_s.arg(view)));
+    QCOMPARE(int(frame.at(3)), 8); // bits per sample
     QCOMPARE(QImage::fromData(jpeg, "jpg").size(), pixels);
+    if (isOurDrawing(view + u".jpg"_s)) {
+        // Encoded by draw.sh, as the pictures are described.
+        QCOMPARE(int(frame.at(8)), 3); // Y, Cb, Cr
+        const quint8 lumaSampling = quint8(frame.at(10));
+        QCOMPARE(lumaSampling, fullColourResolution ? quint8(0x11) : quint8(0x22));
+    }
     const QString viewName = view.section(u'@', 0, 0);
     QCOMPARE(resources::picture(viewName).size(), pixels / (view.endsWith(u"@2x"_s) ? 2 : 1));
     QVERIFY(!resources::pictureDescription(viewName).isEmpty());
+}
+
+void tst_Pictures::picturesShowTheirAnswers_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &view : pictureViews) {
+        for (const QString &copy : {QString(), u"@2x"_s})
+            QTest::newRow(qPrintable(view + copy)) << view + copy + u".jpg"_s;
+    }
+}
+
+// A drawing is made from its stage's answer, and a photo of a host's own is
+// noted with the answer it shows: a changed answer must not leave the players
+// a picture of the old one.
+void tst_Pictures::picturesShowTheirAnswers()
+{
+    QFETCH(QString, file);
+    const auto records = pictureRecords();
+    QVERIFY2(records.contains(file),
+             qPrintable(u"resources/pictures/pictures.txt has no line for %1: run bash resources/draw/draw.sh"_s.arg(file)));
+    const PictureRecord record = records.value(file);
+    const int stage = stageOfView(file.section(u'@', 0, 0).section(u'.', 0, 0));
+    QVERIFY2(record.stage == stage,
+             qPrintable(u"%1 was made for stage %2, but its view lies on stage %3's panel"_s.arg(file).arg(record.stage).arg(stage)));
+    QVERIFY2(stage >= 0 && stage < int(std::size(flow::stageRows)),
+             qPrintable(u"%1's view lies on stage %2's panel, which has no row in the stage table"_s.arg(file).arg(stage)));
+    const QString answer = flow::stageRows[stage].answer.toString();
+    if (record.own || !isOurDrawing(file)) {
+        QVERIFY2(record.answer == answer,
+                 qPrintable(u"%1 is your own photo, which shows stage %2's answer \"%3\" (as noted in "
+                            "resources/pictures/pictures.txt), but the answer is now \"%4\". The photo is yours "
+                            "to check: when it fits the answer, write the answer in its line."_s
+                                .arg(file).arg(stage).arg(record.answer, answer)));
+    } else {
+        QVERIFY2(record.answer == answer,
+                 qPrintable(u"%1 was drawn from stage %2's answer \"%3\", but the answer is now \"%4\": "
+                            "run bash resources/draw/draw.sh to draw it anew"_s.arg(file).arg(stage).arg(record.answer, answer)));
+    }
 }
 
 void tst_Pictures::iconHoldsThreeSizes()
@@ -107,6 +214,40 @@ void tst_Pictures::iconHoldsThreeSizes()
     // The window's icon has each of them at twice the density too.
     QCOMPARE(resources::windowIcon().availableSizes(),
              (QList<QSize>{{96, 96}, {64, 64}, {48, 48}, {32, 32}, {16, 16}}));
+}
+
+void tst_Pictures::programIconHoldsSixSizesWithAlpha()
+{
+    QFile file(QDir(resourcesFolder()).filePath(u"icons/silvestrovska-hra-program.ico"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    const auto word = [&](qsizetype at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
+    const auto dword = [&](qsizetype at) { return qFromLittleEndian<quint32>(ico.constData() + at); };
+    QCOMPARE(word(2), quint16(1)); // an icon
+    QCOMPARE(word(4), quint16(6));
+    QImageReader reader(file.fileName(), "ico");
+    QCOMPARE(reader.imageCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const int size = QList<int>{16, 32, 48, 64, 128, 256}.at(i);
+        QCOMPARE(quint8(ico.at(entry)), quint8(size % 256)); // 0 stands for 256
+        QCOMPARE(word(entry + 6), quint16(32));              // bits per pixel
+        const QByteArray image = ico.mid(dword(entry + 12), dword(entry + 8));
+        // Windows takes its largest images PNG-compressed, the others as bitmaps.
+        QCOMPARE(image.startsWith("\x89PNG"), size == 256);
+        QVERIFY(reader.jumpToImage(i));
+        const QImage read = reader.read();
+        QCOMPARE(read.size(), QSize(size, size));
+        QVERIFY(read.hasAlphaChannel());
+        QVERIFY(qAlpha(read.pixel(0, 0)) < 64);                // a rounded corner
+        QCOMPARE(qAlpha(read.pixel(size / 2, size / 2)), 255); // the firework's heart
+        bool smoothEdge = false; // alpha between none and full, not a 1-bit mask
+        for (int x = 0; x < size && !smoothEdge; ++x) {
+            const int alpha = qAlpha(read.pixel(x, 0));
+            smoothEdge = alpha > 0 && alpha < 255;
+        }
+        QVERIFY2(smoothEdge, qPrintable(u"the %1 px image has no partly transparent pixel"_s.arg(size)));
+    }
 }
 
 void tst_Pictures::viewsOnTheWindow_data()
