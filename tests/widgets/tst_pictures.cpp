@@ -85,8 +85,8 @@ bool isOurDrawing(const QString &file)
 int stageOfView(QStringView view)
 {
     for (const app::ControlDescription &control : app::controlDescriptions()) {
-        if (control.name == view)
-            return control.containerIndex;
+        if (flow::nameOf(control.control.name) == view)
+            return control.container.index;
     }
     return -1;
 }
