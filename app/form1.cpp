@@ -53,27 +53,6 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
     game.Form_Load();
 }
 
-void Form1::describeForScreenReaders()
-{
-    lblUvod(3)->setBuddy(txtUvod);
-    txtUvod->setAccessibleName(lblUvod(3)->text());
-    prg1->setAccessibleName(QStringLiteral("Odpočet do nápovědy"));
-    for (qint16 k : txtText.indexes()) {
-        txtText(k)->setAccessibleName(QStringLiteral("Odpověď na hádanku %1").arg(k + 1));
-        // The riddle is what lies on the stage's panel: its texts and pictures.
-        QStringList riddle;
-        for (const app::ControlDescription &d : app::controlDescriptions()) {
-            const auto kind = d.kind();
-            if (d.container != flow::ControlId{flow::ControlName::fraTest, k} || d.control == flow::stageAt(k).hint
-                || (kind != app::ControlKind::Label && kind != app::ControlKind::Picture))
-                continue;
-            auto *widget = qobject_cast<QLabel *>(control(d.control));
-            riddle.append(kind == app::ControlKind::Label ? widget->text() : widget->accessibleName());
-        }
-        txtText(k)->setAccessibleDescription(riddle.join(u' '));
-    }
-}
-
 void Form1::connectEvents()
 {
     using flow::Game;

@@ -68,9 +68,14 @@ protected:
 private:
     void connectEvents();
     void showState();
+    // What a screen reader says (app/screenreader.cpp)
     void describeForScreenReaders();
+    QString spokenRiddle(qint16 k) const;
+    void tellHint(qint16 k);
 
     platform::MessageDialog &m_messages;
     app::FocusRules m_focus{this};
+    // What takes the focus as the closing panel shows, and reads its message.
+    QWidget *m_closingMessage = nullptr;
     int m_controlCount = 0;
 };

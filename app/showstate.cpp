@@ -40,10 +40,18 @@ void Form1::showState()
     lblUvod(0)->setText(s.greeting);
     showIntro(true);
     showIntro(false);
-    for (qint16 k : s.hintVisible.indexes())
+    for (qint16 k : s.hintVisible.indexes()) {
+        if (s.hintVisible(k) && !hintOf(k)->isVisibleTo(this))
+            tellHint(k);
         hintOf(k)->setVisible(s.hintVisible(k));
+    }
+    const bool closingShown = fraZaver->isVisibleTo(this);
     showPanels(false);
     showPanels(true);
+    // The closing panel's message takes the focus: a screen reader reads it,
+    // and an Enter meant for the last stage burns nothing.
+    if (s.fraZaverVisible && !closingShown && m_closingMessage)
+        m_focus.give(m_closingMessage);
 
     // Locks and buttons, keeping the focus where the team types
     for (qint16 k : txtText.indexes()) {

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QMessageBox>
 
+#include <ranges>
+
 using namespace Qt::StringLiterals;
 
 class tst_Stages : public QObject {
@@ -81,10 +83,15 @@ void tst_Stages::playThrough()
     }
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraZaver});
     QCOMPARE(w.game.state().intStage, flow::lastStage);
-    // No control has the focus on the closing panel, so an Enter meant for
-    // the last stage burns nothing; and no hidden control keeps it.
-    QCOMPARE(QApplication::focusWidget(), &w);
-    QTest::keyClick(&w, Qt::Key_Return);
+    // The closing panel's message has the focus, no button: an Enter meant
+    // for the last stage burns nothing, and a screen reader reads the message.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->isVisible() && focus->parentWidget() == w.fraZaver);
+    QVERIFY(!qobject_cast<QAbstractButton *>(focus));
+    for (const QLabel *label : w.lblZaver.indexes() | std::views::transform([&](qint16 k) { return w.lblZaver(k); }))
+        QVERIFY2(focus->accessibleName().contains(label->text()), qPrintable(label->objectName()));
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(w.isVisible());
     // The boxes of passed stages keep their answers.
     for (qint16 k = 0; k <= flow::lastStage; ++k)

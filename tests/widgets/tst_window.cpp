@@ -307,17 +307,56 @@ void tst_Window::everyTextFitsItsBox()
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
 }
 
+namespace {
+// What a screen reader says of the control that has the focus.
+QString spokenFocus()
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    return face ? face->text(QAccessible::Name) + u' ' + face->text(QAccessible::Description) : QString();
+}
+} // namespace
+
+// A screen reader hears each box with its riddle, the hint as the focus comes
+// back to the box with it, the bar by its name, and the closing message as
+// it shows; no hidden control ever has the focus.
 void tst_Window::screenReaderNames()
 {
     Game game;
-    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(game.w().txtUvod);
-    QVERIFY(box);
+    Form1 &w = game.w();
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w.txtUvod);
     QCOMPARE(box->text(QAccessible::Name), u"Zadej číslo týmu:"_s);
-    QCOMPARE(game.w().lblUvod(3)->buddy(), game.w().txtUvod);
+    QCOMPARE(w.lblUvod(3)->buddy(), w.txtUvod);
+    QVERIFY(!QAccessible::queryAccessibleInterface(w.prg1)->text(QAccessible::Name).isEmpty());
     for (qint16 k = 0; k <= flow::lastStage; ++k) {
-        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(game.w().txtText(k));
+        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(w.txtText(k));
         QVERIFY(answer->text(QAccessible::Name).startsWith(u"Odpověď"_s));
+        QVERIFY2(!answer->text(QAccessible::Description).isEmpty(), qPrintable(u"stage %1: no riddle"_s.arg(k)));
     }
+    // The riddle of a text stage is its label's text.
+    QVERIFY(QAccessible::queryAccessibleInterface(w.txtText(0))->text(QAccessible::Description)
+                .contains(w.lblText(0)->text()));
+
+    QVERIFY(game.signIn());
+    for (qint16 k = 0; k <= flow::lastStage; ++k) {
+        QVERIFY(QApplication::focusWidget()->isVisible());
+        if (flow::stageAt(k).hintButton == flow::HintButton::Shown && flow::stageAt(k).hasHint()) {
+            auto *hint = w.findChild<QWidget *>(app::controlName(flow::stageAt(k).hint));
+            auto *label = qobject_cast<QLabel *>(hint);
+            const QString hintText = hint->accessibleName().isEmpty() ? label->text() : hint->accessibleName();
+            QVERIFY(!hintText.isEmpty());
+            QVERIFY(game.press(w.cmdHelp(k)));
+            QVERIFY2(!spokenFocus().contains(hintText), qPrintable(u"stage %1: the hint is said early"_s.arg(k)));
+            game.tick(flow::hintTicks);
+            QCOMPARE(QApplication::focusWidget(), w.txtText(k));
+            QVERIFY2(spokenFocus().contains(hintText), qPrintable(u"stage %1: the box does not say the hint"_s.arg(k)));
+        }
+        QVERIFY(game.solve(k));
+    }
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus->isVisible());
+    for (qint16 k : w.lblZaver.indexes())
+        QVERIFY2(spokenFocus().contains(w.lblZaver(k)->text()), qPrintable(u"the closing message does not say "_s
+                                                                              + w.lblZaver(k)->objectName()));
 }
 
 void tst_Window::buttonsPressedBySpaceAndEnter()
