@@ -277,14 +277,21 @@ private:
             const QString program = i < shown.size() ? shown[i].second : u"(missing)"_s;
             if (program == expected[i].second)
                 continue;
-            failure = u"seed %1, action %2%3: %4 differs: the window has %5, the rules say %6\n  last actions: %7"_s
-                          .arg(m_seed)
-                          .arg(m_action)
-                          .arg(when.isEmpty() ? QString() : u" ("_s + when + u')')
-                          .arg(expected[i].first, shortened(program), shortened(expected[i].second),
-                               m_recent.join(u"; "));
+            fail(u"%1 differs: the window has %2, the rules say %3"_s.arg(expected[i].first, shortened(program),
+                                                                         shortened(expected[i].second)),
+                 when);
             return;
         }
+    }
+
+    // The first failure of the seed, with where it happened and what led there.
+    void fail(const QString &what, const QString &when = {})
+    {
+        if (!failure.isEmpty())
+            return;
+        failure = u"seed %1, action %2%3: %4\n  last actions: %5"_s.arg(m_seed)
+                      .arg(m_action)
+                      .arg(when.isEmpty() ? QString() : u" ("_s + when + u')', what, m_recent.join(u"; "));
     }
 
     void check() { compare(shownByWindow()); }
@@ -328,7 +335,7 @@ private:
             if (!m_rules->takesFocus(rules::Game::next(k)))
                 typeAnswer(answerOf(k));
             if (!m_rules->takesFocus(rules::Game::next(k))) {
-                failure = u"seed %1: the game cannot be finished on stage %2"_s.arg(m_seed).arg(k);
+                fail(u"the game cannot be finished on stage %1"_s.arg(k), u"finishing"_s);
                 return;
             }
             clickOn(rules::Game::next(k));
@@ -336,7 +343,7 @@ private:
         if (failure.isEmpty())
             clickOn(ControlId{u"cmdKonec"_s});
         if (failure.isEmpty() && !m_rules->ended)
-            failure = u"seed %1: the game did not end"_s.arg(m_seed);
+            fail(u"the game did not end"_s, u"finishing"_s);
     }
 
     // --- The player's means: keys through the window, clicks, ticks
@@ -436,9 +443,7 @@ private:
         const QString after = static_cast<QLineEdit *>(widgetOf(box))->text();
         if (after != before) {
             if (!m_rules->heldBefore(box, after)) {
-                failure = u"seed %1, action %2: Ctrl+Z put %3 into %4, a text it never held"_s.arg(m_seed)
-                              .arg(m_action)
-                              .arg(shortened(after), box.text());
+                fail(u"Ctrl+Z put %1 into %2, a text it never held"_s.arg(shortened(after), box.text()));
                 return;
             }
             m_rules->edited({after, true});
@@ -451,7 +456,7 @@ private:
     {
         QWidget *widget = widgetOf(id);
         if (!widget->isVisible() || !widget->isEnabled()) {
-            failure = u"seed %1, action %2: no player can click %3"_s.arg(m_seed).arg(m_action).arg(id.text());
+            fail(u"no player can click %1: it is hidden or disabled"_s.arg(id.text()));
             return;
         }
         note(u"clicks %1"_s.arg(id.text()));
@@ -722,7 +727,7 @@ void tst_RandomPlay::play_data()
         return;
     for (quint32 seed : {1u, 2u, 3u, 20261231u})
         QTest::addRow("seed %u", seed) << seed << actionsPerSeed(defaultActions);
-    QTest::newRow("seed 11271 ends with the focus on Next") << 11271u << actionsPerSeed(2000);
+    QTest::newRow("seed 11271") << 11271u << actionsPerSeed(2000);
 }
 
 void tst_RandomPlay::play()
