@@ -580,16 +580,20 @@ private:
         }
     }
 
-    // The hint asked for after the answer is in, then on before it comes:
-    // the countdown carries over, maybe to the end of the game.
+    // The answer in, the hint asked for all the same, and on before it
+    // comes: the countdown carries over to the next stage, maybe to the end.
     void hurryOn()
     {
         const int k = m_rules->intStage;
+        if (!m_rules->visible(rules::Game::stagePanel(k)))
+            return;
+        if (!m_rules->takesFocus(rules::Game::next(k)))
+            typeAnswer(answerOf(k));
         const ControlId help = rules::Game::hintButton(k);
         if (m_rules->exists(help) && m_rules->takesFocus(help))
             clickOn(help);
         ticks(m_random.bounded(0, 3));
-        const bool toTheEnd = m_random.bounded(2) == 0;
+        const bool toTheEnd = m_random.bounded(3) == 0;
         while (failure.isEmpty() && m_rules->visible(rules::Game::stagePanel(m_rules->intStage))) {
             const int s = m_rules->intStage;
             if (!m_rules->takesFocus(rules::Game::next(s)))
