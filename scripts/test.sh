@@ -5,9 +5,18 @@
 # random play again in a build with AddressSanitizer and UBSan, a short fuzz
 # run of the team-number reader, and the Windows program, cross-built here and
 # played under wine.
+#
+#   bash scripts/test.sh           # everything
+#   bash scripts/test.sh --linux   # the Linux tests alone: a host's check of
+#                                  # new riddles, in a few minutes
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh" --tests
+
+if [[ "${1:-}" == "--linux" ]]; then
+  cd "$root"
+  exec ctest --preset linux
+fi
 
 status=0
 echo "== The Windows program, cross-built and played under wine"
