@@ -94,6 +94,11 @@ bool showsHintButton(const flow::Stage &stage) { return stage.hintButton == flow
 class tst_Game : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Czech regional settings: the greeting writes a fraction with a comma.
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    }
     void init() { QTest::failOnWarning(QRegularExpression(u"ended early"_s)); }
     void loadLeavesTheIntroAlone();
     void signIn_data();
@@ -137,12 +142,18 @@ void tst_Game::signIn_data()
     QTest::newRow("3abc") << u"3abc"_s << u"Ahoj týme číslo 3!"_s;
     QTest::newRow("1") << u"1"_s << u"Ahoj týme číslo 1!"_s;
     QTest::newRow("4") << u"4"_s << u"Ahoj týme číslo 4!"_s;
+    QTest::newRow("03") << u"03"_s << u"Ahoj týme číslo 3!"_s;
+    QTest::newRow("2.5, written with the Czech comma") << u"2.5"_s << u"Ahoj týme číslo 2,5!"_s;
+    QTest::newRow("4.9") << u"4.9"_s << u"Ahoj týme číslo 4,9!"_s;
     QTest::newRow("2,5: the comma ends the number") << u"2,5"_s << u"Ahoj týme číslo 2!"_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("abc") << u"abc"_s << QString();
     QTest::newRow("-1") << u"-1"_s << QString();
     QTest::newRow("0") << u"0"_s << QString();
     QTest::newRow("5") << u"5"_s << QString();
+    QTest::newRow("1e400 is out of range") << u"1e400"_s << QString();
+    QTest::newRow("&H beyond 64 bits") << u"&HFFFFFFFFFFFFFFFFFFFF"_s << QString();
+    QTest::newRow("&H10000000000000003 is not 3") << u"&H10000000000000003"_s << QString();
 }
 
 void tst_Game::signIn()

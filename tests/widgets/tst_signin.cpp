@@ -61,27 +61,16 @@ void tst_SignIn::firstShow()
     QVERIFY(!w.Timer1->isActive());
 }
 
+// Which texts greet and which bring up the message is the rules' (tst_game);
+// here the window shows each outcome, and the box keeps the start of a paste
+// longer than it holds.
 void tst_SignIn::signIn_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("greeting"); // empty: the message box instead
     QTest::newRow("3") << u"3"_s << u"Ahoj týme číslo 3!"_s;
-    QTest::newRow("blank then 3") << u" 3"_s << u"Ahoj týme číslo 3!"_s;
-    QTest::newRow("3abc") << u"3abc"_s << u"Ahoj týme číslo 3!"_s;
-    QTest::newRow("03") << u"03"_s << u"Ahoj týme číslo 3!"_s;
-    QTest::newRow("1") << u"1"_s << u"Ahoj týme číslo 1!"_s;
-    QTest::newRow("4") << u"4"_s << u"Ahoj týme číslo 4!"_s;
-    QTest::newRow("2.5 with a full stop") << u"2.5"_s << u"Ahoj týme číslo 2,5!"_s;
-    QTest::newRow("4.9") << u"4.9"_s << u"Ahoj týme číslo 4,9!"_s;
-    QTest::newRow("2,5 with a comma") << u"2,5"_s << u"Ahoj týme číslo 2!"_s;
+    QTest::newRow("2.5, written with the Czech comma") << u"2.5"_s << u"Ahoj týme číslo 2,5!"_s;
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("abc") << u"abc"_s << QString();
-    QTest::newRow("-1") << u"-1"_s << QString();
-    QTest::newRow("0") << u"0"_s << QString();
-    QTest::newRow("5") << u"5"_s << QString();
-    QTest::newRow("1e400 is out of range") << u"1e400"_s << QString();
-    QTest::newRow("&H beyond 64 bits") << u"&HFFFFFFFFFFFFFFFFFFFF"_s << QString();
-    QTest::newRow("&H10000000000000003 is not 3") << u"&H10000000000000003"_s << QString();
     QTest::newRow("a megabyte of digits, cut to the box's capacity") << QString(1 << 20, u'9') << QString();
 }
 
@@ -93,7 +82,7 @@ void tst_SignIn::signIn()
     Form1 &w = game.w();
     // The text arrives as one paste; typing it would move the focus away.
     w.txtUvod->insert(typed);
-    QTest::mouseClick(w.cmdUvod, Qt::LeftButton);
+    QVERIFY(game.press(w.cmdUvod));
 
     if (!greeting.isEmpty()) {
         QCOMPARE(w.lblUvod(0)->text(), greeting);
@@ -155,9 +144,7 @@ void tst_SignIn::startTest()
 {
     Game game;
     Form1 &w = game.w();
-    w.txtUvod->insert(u"3"_s);
-    QTest::mouseClick(w.cmdUvod, Qt::LeftButton);
-    QTest::mouseClick(w.cmdVstup, Qt::LeftButton);
+    QVERIFY(game.signIn());
     QCOMPARE(game.visiblePanels(), QList<QWidget *>{w.fraTest(0)});
     QCOMPARE(w.fraTest(0)->pos(), twipsPoint(100, 10));
     QCOMPARE(w.game.state().intStage, 0);
@@ -169,11 +156,6 @@ void tst_SignIn::startTest()
     Game::typeIntoFocus(u"sn"_s);
     QCOMPARE(w.txtText(0)->text(), u"sn"_s);
 }
-
-// A failing operation ends the handler that reached it, with a warning that
-// names the handler and the failure, and nothing more: the window stays, and
-// the next events are handled as ever. Here the Change handler of the team
-// box cannot give the focus to a hidden "OK".
 
 QTEST_MAIN(tst_SignIn)
 #include "tst_signin.moc"
