@@ -56,9 +56,12 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
 void Form1::connectEvents()
 {
     using flow::Game;
-    connect(&game, &Game::changed, this, &Form1::showState);
+    connect(&game, &Game::changed, this, [this] { showState(); });
     connect(&game, &Game::messageBox, this, [this](const QString &text) { m_messages.showCritical(this, text); });
     connect(&game, &Game::focusGiven, this, [this](flow::ControlId control) {
+        // What the handler has done so far shows first: the control is shown
+        // and enabled, and no other control has the focus on the way.
+        showState(false);
         m_focus.give(control.name == flow::ControlName::cmdUvod ? static_cast<QWidget *>(cmdUvod)
                                                                 : txtText(qint16(control.index)));
     });

@@ -67,7 +67,9 @@ protected:
 
 private:
     void connectEvents();
-    void showState();
+    // Shows the rules' state; `settleFocus` moves a focus left on a hidden or
+    // disabled control to the window, once a handler has ended.
+    void showState(bool settleFocus = true);
     // What a screen reader says (app/screenreader.cpp)
     void describeForScreenReaders();
     QString spokenRiddle(qint16 k) const;

@@ -17,8 +17,8 @@ QString spokenText(QWidget *control)
     return control->accessibleName().isEmpty() && label ? label->text() : control->accessibleName();
 }
 
-// The labels and pictures on a panel in reading order, top to bottom and
-// left to right, leaving out `except`.
+// The labels and pictures on a panel in reading order: the texts top to
+// bottom and left to right, then the pictures; leaving out `except`.
 std::vector<QWidget *> readingOrder(const Form1 &w, flow::ControlId panel, flow::ControlId except)
 {
     std::vector<const app::ControlDescription *> shown;
@@ -29,6 +29,9 @@ std::vector<QWidget *> readingOrder(const Form1 &w, flow::ControlId panel, flow:
             shown.push_back(&d);
     }
     std::stable_sort(shown.begin(), shown.end(), [](auto *a, auto *b) {
+        const bool aPicture = a->kind() == app::ControlKind::Picture, bPicture = b->kind() == app::ControlKind::Picture;
+        if (aPicture != bPicture)
+            return bPicture;
         return a->top != b->top ? a->top < b->top : a->left < b->left;
     });
     std::vector<QWidget *> widgets;

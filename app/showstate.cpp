@@ -6,7 +6,7 @@
 #include "flow/stagetable.h"
 #include "platform/progress.h"
 
-void Form1::showState()
+void Form1::showState(bool settleFocus)
 {
     const flow::GameState &s = game.state();
 
@@ -41,7 +41,7 @@ void Form1::showState()
     showIntro(true);
     showIntro(false);
     for (qint16 k : s.hintVisible.indexes()) {
-        if (s.hintVisible(k) && !hintOf(k)->isVisibleTo(this))
+        if (s.hintVisible(k) && hintOf(k)->isHidden())
             tellHint(k);
         hintOf(k)->setVisible(s.hintVisible(k));
     }
@@ -64,7 +64,8 @@ void Form1::showState()
         else
             m_focus.disableButton(cmdHelp(k), txtText(k));
     }
-    m_focus.settle();
+    if (settleFocus)
+        m_focus.settle();
 
     // The bar and the timer
     platform::setProgress(prg1, s.prg1Value);

@@ -42,7 +42,6 @@ void Game::giveFocus(ControlId control)
     if (!canTakeIt)
         throw platform::OperationFailed(
             QStringLiteral("%1 cannot take the focus").arg(platform::controlName(nameOf(control.name), control.index)));
-    emit changed();
     emit focusGiven(control);
 }
 

@@ -75,11 +75,12 @@ public:
 
 signals:
     // The state has changed: show it. Emitted after each handler, and before
-    // a message box or a focus move, so the window shows what led to them.
+    // a message box, so the window shows what led to it.
     void changed();
     // A modal message box with the critical-stop icon; returns once it is closed.
     void messageBox(const QString &text);
-    // Later keystrokes go to this control.
+    // Later keystrokes go to this control. The state that lets it take the
+    // focus may not have been shown yet.
     void focusGiven(flow::ControlId control);
     // The timer is started, or started over: its period starts anew.
     void timerStarted();
