@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -274,17 +275,23 @@ void tst_Window::fontsAreTheBuiltInFaces()
     }
 }
 
+// Every text fits its box. A text that does not is named with the size its
+// box needs in twips, the unit of its row in the window's description.
 void tst_Window::everyTextFitsItsBox()
 {
     Game game;
     QStringList overflowing;
+    const auto twips = [](qreal pixels) { return int(std::ceil(pixels)) * int(platform::twipsPerPixel); };
+    const auto report = [&](QWidget *control, qreal width, qreal height) {
+        overflowing.append(u"%1 needs a box of %2 x %3 twips, its row gives %4 x %5"_s.arg(control->objectName())
+                               .arg(twips(width)).arg(twips(height))
+                               .arg(twips(control->width())).arg(twips(control->height())));
+    };
     for (auto *label : game.w().findChildren<platform::Label *>()) {
         QTextLayout layout(label->text(), label->font());
         const platform::TextExtent extent = platform::layOutLabelText(layout, label->width(), label->alignment());
         if (extent.height > label->height() || extent.widestLine > label->width())
-            overflowing.append(u"%1 needs %2 x %3 of %4 x %5"_s.arg(label->objectName())
-                                   .arg(extent.widestLine).arg(extent.height)
-                                   .arg(label->width()).arg(label->height()));
+            report(label, std::max<qreal>(extent.widestLine, label->width()), extent.height);
     }
     for (auto *button : game.w().findChildren<QPushButton *>()) {
         QStyleOptionButton option;
@@ -293,18 +300,17 @@ void tst_Window::everyTextFitsItsBox()
         const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
         if (text.width() + margin > button->width() || text.height() > button->height())
-            overflowing.append(u"%1 needs %2 x %3 of %4 x %5"_s.arg(button->objectName())
-                                   .arg(text.width() + margin).arg(text.height())
-                                   .arg(button->width()).arg(button->height()));
+            report(button, std::max(text.width() + margin, button->width()), std::max(text.height(), button->height()));
     }
     for (auto *box : game.w().findChildren<QLineEdit *>()) {
         // The font's line and the sunken frame must fit the box's height.
         const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
         const int needed = box->fontMetrics().height() + 2 * frame;
         if (needed > box->height())
-            overflowing.append(u"%1 needs %2 of %3"_s.arg(box->objectName()).arg(needed).arg(box->height()));
+            report(box, box->width(), needed);
     }
-    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u"; ")));
+    QVERIFY2(overflowing.isEmpty(), qPrintable(u"raise .width or .height in app/formdescription.cpp: "_s
+                                               + overflowing.join(u"; ")));
 }
 
 namespace {
