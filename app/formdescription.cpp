@@ -293,11 +293,16 @@ constexpr ControlId sharesItsTabIndex()
     return noControl;
 }
 
+// A text box or a button needs a tab index to be reached by Tab; the timer
+// and the pictures have none. (Panels, labels and the bar have one, which
+// nothing reads.)
 constexpr ControlId tabIndexMissingOrNotWanted()
 {
     for (const ControlDescription &d : controls) {
-        const bool wantsOne = kindOf(d.control.name) != Timer && kindOf(d.control.name) != Picture;
-        if (wantsOne != (d.tabIndex >= 0))
+        const ControlKind kind = kindOf(d.control.name);
+        const bool needsOne = kind == TextBox || kind == Button;
+        const bool hasNone = kind == Timer || kind == Picture;
+        if ((needsOne && d.tabIndex < 0) || (hasNone && d.tabIndex != noTabIndex))
             return d.control;
     }
     return noControl;
@@ -390,7 +395,7 @@ struct the_control_has_the_tab_index_of_another {
 template <ControlName name, int index>
 struct the_control_has_a_wrong_tab_index {
     static_assert(index == noControl.index,
-                  "Every control but the timer and the pictures needs a tab index of 0 or more; those two have none.");
+                  "A text box or a button needs a tab index of 0 or more (.tabIndex); the timer and the pictures have none.");
     static constexpr bool checked = true;
 };
 template <int stage>
