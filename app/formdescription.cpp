@@ -278,8 +278,13 @@ constexpr ControlId describedTwice()
 }
 
 // Every control that takes the focus has a tab index of its own; gaps are
-// fine, so a stage's rows can go without renumbering the others.
-constexpr ControlId sharesItsTabIndex()
+// fine, so a stage's rows can go without renumbering the others. The first
+// row whose tab index a row above it has already, and that row.
+struct TabClash {
+    ControlId control = noControl;
+    ControlId other = noControl;
+};
+constexpr TabClash sharesItsTabIndex()
 {
     for (std::size_t row = 0; row < std::size(controls); ++row) {
         const int tab = controls[row].tabIndex;
@@ -287,10 +292,10 @@ constexpr ControlId sharesItsTabIndex()
             continue;
         for (std::size_t above = 0; above < row; ++above) {
             if (controls[above].tabIndex == tab)
-                return controls[row].control;
+                return {controls[row].control, controls[above].control};
         }
     }
-    return noControl;
+    return {};
 }
 
 // A text box or a button needs a tab index to be reached by Tab; the timer
@@ -387,9 +392,11 @@ struct the_control_is_described_twice {
     static_assert(index == noControl.index, "Remove one of its two rows from app/formdescription.cpp.");
     static constexpr bool checked = true;
 };
-template <ControlName name, int index>
+template <ControlName name, int index, ControlName otherName, int otherIndex>
 struct the_control_has_the_tab_index_of_another {
-    static_assert(index == noControl.index, "Give it a tab index that no other row has (gaps are fine).");
+    static_assert(index == noControl.index,
+                  "The two controls named above have the same tab index: give one of them a tab index that no "
+                  "other row has (gaps are fine).");
     static constexpr bool checked = true;
 };
 template <ControlName name, int index>
@@ -419,7 +426,9 @@ struct stage_hint_button_does_not_match_its_row {
 
 static_assert(the_control_comes_before_its_container<beforeItsContainer().name, beforeItsContainer().index>::checked);
 static_assert(the_control_is_described_twice<describedTwice().name, describedTwice().index>::checked);
-static_assert(the_control_has_the_tab_index_of_another<sharesItsTabIndex().name, sharesItsTabIndex().index>::checked);
+static_assert(the_control_has_the_tab_index_of_another<sharesItsTabIndex().control.name, sharesItsTabIndex().control.index,
+                                                       sharesItsTabIndex().other.name,
+                                                       sharesItsTabIndex().other.index>::checked);
 static_assert(the_control_has_a_wrong_tab_index<tabIndexMissingOrNotWanted().name,
                                                 tabIndexMissingOrNotWanted().index>::checked);
 static_assert(stage_has_no_panel_answer_box_or_next<stageWithoutItsControls()>::checked);

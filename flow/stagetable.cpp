@@ -62,8 +62,8 @@ struct stage_answer_begins_or_ends_with_a_blank {
 template <int stage>
 struct stage_answer_has_a_capital_letter {
     static_assert(stage < 0, "This stage compares the box lower-cased (Comparison::LowerCased), so an answer with a "
-                             "capital letter could never be typed: write the answer in small letters, or compare "
-                             "it with Comparison::Exact.");
+                             "capital letter could never match what the players type: write the answer in small "
+                             "letters, or compare it with Comparison::Exact.");
     static constexpr bool checked = true;
 };
 template <int stage>

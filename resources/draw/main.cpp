@@ -13,6 +13,7 @@
 #include "icofile.h"
 #include "picturerecords.h"
 
+#include "app/formdescription.h"
 #include "flow/stagetable.h"
 
 #include <QCryptographicHash>
@@ -27,20 +28,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The pictures and the stage on whose panel each picture's view lies
-// (app/formdescription.cpp; tst_pictures holds the two together).
+// The pictures; each shows the answer of the stage on whose panel its view
+// lies in the window's description.
 struct Picture {
-    const char16_t *view;
-    int stage;
+    flow::ControlName view;
     QString (*problem)(QStringView answer);
     QImage (*draw)(QStringView answer, qreal ratio);
 };
 const Picture pictures[] = {
-    {u"Image1", 6, partyPhotoProblem, drawPartyPhoto},
-    {u"Image2", 3, anagramProblem, drawAnagram},
-    {u"Image3", 3, anagramProblem, drawAnagramHint},
-    {u"Image4", 5, altitudeProfileProblem, drawAltitudeProfile},
+    {flow::ControlName::Image1, partyPhotoProblem, drawPartyPhoto},
+    {flow::ControlName::Image2, anagramProblem, drawAnagram},
+    {flow::ControlName::Image3, anagramProblem, drawAnagramHint},
+    {flow::ControlName::Image4, altitudeProfileProblem, drawAltitudeProfile},
 };
+
+// The stage whose panel holds the view; -1 where the window has no such view.
+int stageOf(flow::ControlName view)
+{
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.control.name == view && d.container.name == flow::ControlName::fraTest)
+            return d.container.index;
+    }
+    return -1;
+}
 
 void say(const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
@@ -75,43 +85,46 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
     };
     QList<Drawn> drawn;
     for (const Picture &picture : pictures) {
-        if (picture.stage >= int(std::size(flow::stageRows))) {
-            say(u"%1: there is no stage %2 for it to show"_s.arg(picture.view).arg(picture.stage));
-            ok = false;
+        const QString view = flow::nameOf(picture.view).toString();
+        const int stage = stageOf(picture.view);
+        if (stage < 0) {
+            say(u"%1: the window shows it on no stage, so it is not drawn"_s.arg(view));
             continue;
         }
-        const QString answer = flow::stageRows[picture.stage].answer.toString();
+        const QString answer = flow::stageRows[stage].answer.toString();
         for (const QString &copy : {QString(), u"@2x"_s}) {
-            const QString file = QString::fromUtf16(picture.view) + copy + u".jpg"_s;
+            const QString file = view + copy + u".jpg"_s;
             const QByteArray jpegHash = fileHash(folder.filePath(file));
             PictureRecord *record = recordOf(records, file);
             const bool listed = record != nullptr;
             if (!listed) {
-                records.append({file, picture.stage, answer, false, pendingHash, pendingHash});
+                records.append({file, stage, answer, false, pendingHash, pendingHash});
                 record = &records.last();
             }
             // A JPEG that is not the one last encoded here is a host's own.
             const bool own = !jpegHash.isEmpty()
                              && (!listed || record->own
                                  || (record->jpegHash != pendingHash && record->jpegHash != jpegHash));
+            // A stage that moved up or down takes its pictures with it.
+            record->stage = stage;
             if (own) {
                 if (!record->own) // put in since the last drawing: for the answer of today
-                    *record = {file, picture.stage, answer, true, pendingHash, jpegHash};
+                    *record = {file, stage, answer, true, pendingHash, jpegHash};
                 record->jpegHash = jpegHash;
                 if (record->answer != answer)
                     say(u"%1 is your own photo, noted as showing \"%2\", but stage %3's answer is \"%4\". "
                         "Check that the photo fits the answer, then write the answer in its line of "
-                        "resources/pictures/pictures.txt."_s.arg(file, record->answer).arg(picture.stage).arg(answer));
+                        "resources/pictures/pictures.txt."_s.arg(file, record->answer).arg(stage).arg(answer));
                 else
                     say(u"%1 is your own photo: left as it is (it must show stage %2's answer \"%3\")."_s.arg(file)
-                            .arg(picture.stage)
+                            .arg(stage)
                             .arg(answer));
                 continue;
             }
             if (const QString problem = picture.problem(answer); !problem.isEmpty()) {
                 say(u"%1 cannot be drawn from stage %2's answer \"%3\": %4. Change the drawing in "
                     "resources/draw/drawings.cpp, or put in a photo of your own."_s.arg(file)
-                        .arg(picture.stage)
+                        .arg(stage)
                         .arg(answer, problem));
                 ok = false;
                 continue;
@@ -120,8 +133,8 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
             const QByteArray hash = drawingHash(drawing);
             if (hash == record->drawingHash && jpegHash == record->jpegHash)
                 continue; // drawn as before: its JPEG stays as it is
-            drawn.append({folder.filePath(QString::fromUtf16(picture.view) + copy + u".png"_s), drawing,
-                          {file, picture.stage, answer, false, hash, pendingHash}});
+            drawn.append({folder.filePath(view + copy + u".png"_s), drawing,
+                          {file, stage, answer, false, hash, pendingHash}});
         }
     }
     if (!ok)

@@ -315,7 +315,8 @@ void tst_Game::countdownCarriedToTheNextStage_data()
     QTest::addColumn<qint16>("from");
     QTest::addColumn<qint16>("hops"); // how many stages are left during the count
     for (qint16 k : stagesWhere(showsHintButton)) {
-        QTest::addRow("from stage %d to stage %d", k, k + 1) << k << qint16(1);
+        if (k < flow::lastStage)
+            QTest::addRow("from stage %d to stage %d", k, k + 1) << k << qint16(1);
         QTest::addRow("from stage %d to the closing panel", k) << k << qint16(flow::stageCount - k);
     }
 }
@@ -342,9 +343,11 @@ void tst_Game::countdownCarriedToTheNextStage()
     QVERIFY(!script.s().Timer1Enabled);
     QCOMPARE(script.s().prg1Value, int(flow::hintTicks));
     QVERIFY2(script.s().txtTextEnabled(to), "the stage the countdown ends on has its box back");
-    QVERIFY2(!script.s().txtTextEnabled(from), "the box left behind stays locked");
-    QVERIFY2(!script.s().hintVisible(from), "the hint of the stage left behind never shows");
-    QVERIFY2(script.s().cmdHelpEnabled(from), "the hint button left behind was never used up");
+    if (to != from) { // on the last stage, the closing panel leaves no stage behind
+        QVERIFY2(!script.s().txtTextEnabled(from), "the box left behind stays locked");
+        QVERIFY2(!script.s().hintVisible(from), "the hint of the stage left behind never shows");
+        QVERIFY2(script.s().cmdHelpEnabled(from), "the hint button left behind was never used up");
+    }
     if (script.s().hintVisible.contains(to))
         QVERIFY(script.s().hintVisible(to));
     if (script.s().cmdHelpEnabled.contains(to))

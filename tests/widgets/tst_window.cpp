@@ -128,33 +128,40 @@ void tst_Window::everyControlAtItsDescribedPlace()
 void tst_Window::placesInTwips_data()
 {
     // These rows pin the conversion itself: pixels at 15 twips each, worked
-    // out by hand; the panels as the Load handler leaves them.
+    // out by hand from the twips of this year's rows; the panels as the Load
+    // handler leaves them.
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("twips");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("fraUvod moved to 100, 10") << u"fraUvod"_s << QRect(7, 1, 577, 361);
-    QTest::newRow("fraTest(4) moved") << u"fraTest(4)"_s << QRect(7, 1, 569, 361);
-    QTest::newRow("fraZaver moved") << u"fraZaver"_s << QRect(7, 1, 641, 369);
-    QTest::newRow("prg1") << u"prg1"_s << QRect(8, 368, 569, 25);
-    QTest::newRow("cmdVstup") << u"cmdVstup"_s << QRect(232, 312, 113, 33);
-    QTest::newRow("txtUvod") << u"txtUvod"_s << QRect(232, 48, 33, 25);
-    QTest::newRow("lblUvod(2)") << u"lblUvod(2)"_s << QRect(96, 208, 377, 105);
-    QTest::newRow("txtText(0)") << u"txtText(0)"_s << QRect(288, 152, 81, 24);
-    QTest::newRow("cmdHelp(3) stands apart") << u"cmdHelp(3)"_s << QRect(8, 296, 97, 41);
-    QTest::newRow("cmdOK(5)") << u"cmdOK(5)"_s << QRect(440, 304, 97, 41);
-    QTest::newRow("lblHelp(4)") << u"lblHelp(4)"_s << QRect(80, 192, 409, 25);
-    QTest::newRow("lblText(3) on stage 5") << u"lblText(3)"_s << QRect(112, 16, 385, 49);
-    QTest::newRow("cmdKonec") << u"cmdKonec"_s << QRect(208, 256, 209, 73);
-    QTest::newRow("lblZaver(2)") << u"lblZaver(2)"_s << QRect(72, 128, 473, 57);
+    QTest::newRow("fraUvod moved to 100, 10") << u"fraUvod"_s << QRect(1080, 120, 8655, 5415) << QRect(7, 1, 577, 361);
+    QTest::newRow("fraTest(4) moved") << u"fraTest(4)"_s << QRect(1320, 1320, 8535, 5415) << QRect(7, 1, 569, 361);
+    QTest::newRow("fraZaver moved") << u"fraZaver"_s << QRect(600, 1320, 9615, 5535) << QRect(7, 1, 641, 369);
+    QTest::newRow("prg1") << u"prg1"_s << QRect(120, 5520, 8535, 375) << QRect(8, 368, 569, 25);
+    QTest::newRow("cmdVstup") << u"cmdVstup"_s << QRect(3480, 4680, 1695, 495) << QRect(232, 312, 113, 33);
+    QTest::newRow("txtUvod") << u"txtUvod"_s << QRect(3480, 720, 495, 375) << QRect(232, 48, 33, 25);
+    QTest::newRow("lblUvod(2)") << u"lblUvod(2)"_s << QRect(1440, 3120, 5655, 1575) << QRect(96, 208, 377, 105);
+    QTest::newRow("txtText(0)") << u"txtText(0)"_s << QRect(4320, 2280, 1215, 360) << QRect(288, 152, 81, 24);
+    QTest::newRow("cmdHelp(3) stands apart") << u"cmdHelp(3)"_s << QRect(120, 4440, 1455, 615) << QRect(8, 296, 97, 41);
+    QTest::newRow("cmdOK(5)") << u"cmdOK(5)"_s << QRect(6600, 4560, 1455, 615) << QRect(440, 304, 97, 41);
+    QTest::newRow("lblHelp(4)") << u"lblHelp(4)"_s << QRect(1200, 2880, 6135, 375) << QRect(80, 192, 409, 25);
+    QTest::newRow("lblText(3) on stage 5") << u"lblText(3)"_s << QRect(1680, 240, 5775, 735) << QRect(112, 16, 385, 49);
+    QTest::newRow("cmdKonec") << u"cmdKonec"_s << QRect(3120, 3840, 3135, 1095) << QRect(208, 256, 209, 73);
+    QTest::newRow("lblZaver(2)") << u"lblZaver(2)"_s << QRect(1080, 1920, 7095, 855) << QRect(72, 128, 473, 57);
 }
 
 void tst_Window::placesInTwips()
 {
     QFETCH(QString, control);
+    QFETCH(QRect, twips);
     QFETCH(QRect, pixels);
+    const auto described = std::find_if(app::controlDescriptions().begin(), app::controlDescriptions().end(),
+                                        [&](const app::ControlDescription &d) { return app::controlName(d.control) == control; });
+    if (described == app::controlDescriptions().end()
+        || QRect(described->left, described->top, described->width, described->height) != twips)
+        QSKIP("the row pins a control as this year's window describes it; a host has changed it");
     Game game;
     auto *widget = game.w().findChild<QWidget *>(control);
-    if (!widget)
-        QSKIP("the row pins a control of the described window that a host has taken out");
+    QVERIFY(widget);
     QCOMPARE(widget->geometry(), pixels);
 }
 
