@@ -272,6 +272,20 @@ expect_blank() { # x y w h [what]: the rectangle is empty face colour
   done
 }
 
+# The share of dark pixels in all of window $1, in per mille.
+window_ink() {
+  import -window "$1" "$SHOTS/drawn.png"
+  convert "$SHOTS/drawn.png" -colorspace Gray -threshold 40% -negate -format "%[fx:int(1000*mean)]" info:
+}
+# Window $1 is painted: not black, as a window is before it is first painted.
+painted() { (($(window_ink "$1") < 300)); }
+# ... and shows some text too (or an icon's outline).
+drawn() {
+  local share
+  share="$(window_ink "$1")"
+  ((share > 0 && share < 300))
+}
+
 # Stage k's "Dále >" on (its caption black) once the box holds the answer,
 # and off (grey) on a stage just opened: $1 is k, $2 what brought it about.
 expect_next_on() {
