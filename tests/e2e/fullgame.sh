@@ -15,22 +15,23 @@ for ((stage = 0; stage < STAGES; stage++)); do
   if ((LOWER_CASED[stage])); then capitals=$stage; fi
 done
 for ((stage = 0; stage < STAGES; stage++)); do
+  step "stage $stage"
   answer="${ANSWERS[$stage]}"
   if ((stage == capitals)); then answer="${answer^^}"; fi # capitals do not matter there
   xdotool type --delay 60 "$answer"
-  sleep 0.3
+  expect_next_on "$stage" "after typing \"$answer\""
   click_at "${NEXT_BUTTON[@]}"
+  if ((stage + 1 < STAGES)); then expect_next_off $((stage + 1)) "on stage $((stage + 1)), opened by Next"; fi
 done
+
 # The last Next leads to the coordinates on the closing panel.
-expect_blank $(rect 1080 2850 7095 300) # the photo has gone
-expect_ink "${COORDINATES[@]}"
+step "closing panel"
+expect_blank $(rect 1080 2850 7095 300) "the last stage's photo to go"
+expect_ink "${COORDINATES[@]}" "the coordinates"
 
 click_at "${BURN_BUTTON[@]}"
-wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box"
-box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+await_message_box "after \"Spálit zprávu\""
 kill -0 "$GAME_PID" || fail "the game ended before its message was closed"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-sleep 0.3
 xdotool key Return
 expect_exit_0
 echo "PASS"

@@ -15,34 +15,38 @@ read -r box_x box_y <<<"${ANSWER_BOXES[0]}"
 click_at "$box_x" "$box_y"
 xdotool type --delay 50 "${ANSWERS[0]:0:3}"
 
+step "stage 0, hint countdown"
+hint=(${HINTS[0]}) # the hint label "m n.m." left of the box
+expect_blank "${hint[@]}" "the hint to be hidden before its button"
 click_at ${HINT_BUTTONS[0]}
 pressed=$(date +%s%N)
+ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
 # Back into the box before the first tick, as a player who keeps typing would.
 click_at "$box_x" "$box_y"
 # The run's first countdown shows on the bar from its first tick.
-sleep 0.8
+bar_shows_more_than() { (($(bar_fill "${PROGRESS_BAR[@]}") > $1)); }
+await 5 "the bar to show tick 1" bar_shows_more_than 0
 tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
-sleep 1
-tick2="$(bar_fill "${PROGRESS_BAR[@]}")"
-((0 < tick1 && tick1 < tick2)) || fail "the bar did not show ticks 1 and 2 ($tick1, $tick2)"
+await 5 "the bar to show tick 2 (more than tick 1's $tick1 per mille)" bar_shows_more_than "$tick1"
+# The box is locked now: these press nothing.
 xdotool key Return space Return
-ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
 
-# The hint label "m n.m." left of the box.
-hint=(${HINTS[0]})
-sleep $((HINT_SECONDS - 5))
-expect_blank "${hint[@]}"
+# The hint shows at its time, neither earlier nor later.
 until share="$(ink "${hint[@]}")"; ((share > 20)); do
-  (($(ms_since_press) < HINT_SECONDS * 1000 + 1500)) || fail "no hint 1.5 s after its time: a key restarted the countdown"
+  (($(ms_since_press) < HINT_SECONDS * 1000 + 1500)) || fail "waited for the hint until 1.5 s after its time: a key restarted the countdown"
   sleep 0.1
 done
-echo "hint after $(ms_since_press) ms"
+shown=$(ms_since_press)
+echo "hint after $shown ms"
+((shown > (HINT_SECONDS - 1) * 1000)) || fail "the hint showed after $shown ms, before its time"
 
 # No click: the keystrokes go on in the box, after the first three letters.
+step "stage 0, after the hint"
 xdotool type --delay 50 "${ANSWERS[0]:3}"
-sleep 0.3
+expect_next_on 0 "after the rest of the answer was typed into the box unlocked by the hint"
 click_at "${NEXT_BUTTON[@]}"
-expect_ink "${RIDDLE_1[@]}" # stage 1's riddle
+step "stage 1"
+expect_ink "${RIDDLE_1[@]}" "stage 1's riddle"
 click_close_box
 expect_exit_0
 echo "PASS"

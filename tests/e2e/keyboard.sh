@@ -11,47 +11,57 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_game
 
-keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 60 "$1"; sleep 0.4; }
+# Keystrokes reach the game in the order sent; each step awaits what it brings about.
+keys() { xdotool key --delay 80 "$@"; }
+type_text() { xdotool type --delay 60 "$1"; }
 
 # Waits for a stage's hint (HINT_SECONDS after its button) to show.
-wait_for_hint() {
+wait_for_hint() { # stage, how its button was pressed
   local deadline=$((SECONDS + HINT_SECONDS + 5))
-  until share="$(ink $1)"; ((share > 20)); do
-    ((SECONDS < deadline)) || fail "no hint $((HINT_SECONDS + 5)) s after its button"
+  until share="$(ink ${HINTS[$1]})"; ((share > 20)); do
+    ((SECONDS < deadline)) || fail "waited $((HINT_SECONDS + 5)) s for the hint after its button was pressed $2"
     sleep 0.5
   done
 }
 
+step "sign-in"
 type_text 3
-keys Return                # the first keystroke moved the focus to "OK"
-expect_ink "${GREETING_LABEL[@]}"
-keys Return                # "Spustit test" has the focus
-expect_ink "${RIDDLE_0[@]}"
+keys Return # the first keystroke moved the focus to "OK"
+expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and Enter"
+keys Return # "Spustit test" has the focus
+step "stage 0"
+expect_ink "${RIDDLE_0[@]}" "stage 0's riddle after Enter on \"Spustit test\""
 
 # Stage 0: half the answer, the hint from the keyboard, the rest after it.
 type_text "${ANSWERS[0]:0:3}"
-keys Tab space             # Next is still off: Tab reaches the hint button
-wait_for_hint "${HINTS[0]}"
+keys Tab space # Next is still off: Tab reaches the hint button
+wait_for_hint 0 "with Tab and Space"
 type_text "${ANSWERS[0]:3}"
-keys Tab Return            # Next comes first from the box on stage 0
-expect_ink "${RIDDLE_1[@]}"
+expect_next_on 0 "after the rest of the answer, typed with no click after the hint"
+keys Tab Return # Next comes first from the box on stage 0
+step "stage 1"
+expect_ink "${RIDDLE_1[@]}" "stage 1's riddle after Tab and Enter on \"Dále >\""
 
 # Stage 1: the hint with the mouse.
 type_text "${ANSWERS[1]:0:3}"
 click_at ${HINT_BUTTONS[1]}
-wait_for_hint "${HINTS[1]}"
+wait_for_hint 1 "with the mouse"
 type_text "${ANSWERS[1]:3}"
-keys Tab Return            # the disabled hint button is skipped
+expect_next_on 1 "after the rest of the answer, typed with no click after the hint"
+keys Tab Return # the disabled hint button is skipped
 
 for ((stage = 2; stage < ${#ANSWERS[@]}; stage++)); do
+  step "stage $stage"
+  expect_next_off "$stage" "on stage $stage, opened by Tab and Enter"
   type_text "${ANSWERS[$stage]}"
+  expect_next_on "$stage" "after typing \"${ANSWERS[$stage]}\" into the box that has the focus"
   keys Tab Return
 done
-expect_ink "${COORDINATES[@]}"
+step "closing panel"
+expect_ink "${COORDINATES[@]}" "the coordinates after Tab and Enter on the last \"Dále >\""
 
-keys Tab Return            # the closing panel starts with no focus
-wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box: a keystroke was lost"
+keys Tab Return # the closing panel starts with no focus
+await_message_box "after Tab and Enter on \"Spálit zprávu\""
 keys Return
 expect_exit_0
 echo "PASS"

@@ -2,6 +2,11 @@
 # Shared by the tests of the real program: a private X server with openbox,
 # the game started in it, helpers to look at and drive its window, and a
 # clean-up of every process started here, however the test ends.
+#
+# The scripts wait for what the window shows, not for a time. Each names the
+# step it is at (step "stage 2"), and a failure says the step and what it
+# waited for. Each run keeps its screenshots in a folder of its own, printed
+# when the run fails (and removed when it passes, unless SHOTS names one).
 set -euo pipefail
 # The answers hold Czech letters: xdotool reads them as UTF-8 whatever the caller's locale.
 export LC_ALL=C.UTF-8
@@ -12,6 +17,17 @@ XVFB_PID=""
 WM_PID=""
 GAME_PID=""
 TITLE="Silvestrovská hra"
+STEP="start-up"
+# How long a change on the screen may take on a busy machine.
+STATE_SECONDS=10
+
+if [[ -n "${SHOTS:-}" ]]; then
+  mkdir -p "$SHOTS"
+  KEEP_SHOTS=1
+else
+  SHOTS="$(mktemp -d "/tmp/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)-XXXX")"
+  KEEP_SHOTS="${KEEP_SHOTS:-}"
+fi
 
 # The Windows program runs under wine, in the prefix the caller names or in a
 # new one here; wine asks to download nothing (no Mono, no Gecko).
@@ -23,6 +39,7 @@ else
 fi
 
 cleanup() {
+  local status=$?
   if [[ "$GAME" == *.exe && -n "$XVFB_PID" ]]; then wineserver -k 2>/dev/null || true; fi
   for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
     if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
@@ -31,11 +48,22 @@ cleanup() {
     fi
   done
   rm -rf "$WORK"
+  if ((status == 0)) && [[ -z "$KEEP_SHOTS" ]]; then
+    rm -rf "$SHOTS"
+  else
+    echo "screenshots: $SHOTS" >&2
+  fi
 }
 trap cleanup EXIT
 
+# Names the step the script is at, for its failures.
+step() {
+  STEP="$*"
+  echo "-- $STEP"
+}
+
 fail() {
-  echo "FAIL: $* (display ${DISPLAY:-none})" >&2
+  echo "FAIL: $STEP: $* (display ${DISPLAY:-none})" >&2
   xwininfo -root -tree 2>&1 | grep -i silv >&2 || true
   if [[ -n "$WM_PID" ]] && ! kill -0 "$WM_PID" 2>/dev/null; then echo "openbox had ended" >&2; fi
   if [[ -s "$WORK/openbox.log" ]]; then sed "s/^/openbox: /" "$WORK/openbox.log" >&2; fi
@@ -47,9 +75,10 @@ fail() {
     GAME_PID=""
   fi
   if [[ -n "${DISPLAY:-}" ]]; then
-    import -window root "/tmp/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
-    echo "screenshot: /tmp/e2e-failure-$(basename "$0" .sh).png" >&2
+    import -window root "$SHOTS/failure-screen.png" 2>/dev/null || true
   fi
+  # cleanup prints the folder: the screen at the failure, and the last picture
+  # of the window each kind of look took (window.png, bar.png).
   exit 1
 }
 
@@ -64,15 +93,73 @@ wait_for() {
   done
 }
 
+# Waits up to $1 seconds for the command after the state's description to
+# succeed; else fails, naming the state.
+await() { # seconds "what is awaited" command...
+  local seconds="$1" what="$2"
+  shift 2
+  wait_for "$seconds" "$@" || fail "waited $seconds s for $what"
+}
+
+# The letters of the answers that a US keyboard lacks get keys of their own,
+# the small letter and with Shift the capital, as on a Czech keyboard. xdotool
+# then presses a real key for each. Without them it gives a spare key the
+# letter for the moment of the keystroke only, and a program busy at that
+# moment reads the keymap after the spare key is blank again: the letter is
+# lost. The keymap is set once, while openbox holds the X server open (with
+# no client left, the server would reset to its own keymap).
+keys_for_answer_letters() {
+  local letters="" answer letter i code
+  for answer in "${ANSWERS[@]}"; do
+    for ((i = 0; i < ${#answer}; i++)); do
+      letter="${answer:i:1}"
+      printf -v code '%d' "'$letter"
+      ((code > 126)) || continue
+      letter="${letter,,}"
+      [[ "$letters" == *"$letter"* ]] || letters+="$letter"
+    done
+  done
+  ((${#letters} > 0)) || return 0
+  xkbcomp -w 0 -xkb "$DISPLAY" "$WORK/keymap.xkb" || fail "could not read the X server's keymap"
+  # Named keys that the symbols leave blank, the highest first.
+  local spare
+  mapfile -t spare < <(awk '
+    /^xkb_keycodes/ { section = "keycodes" } /^xkb_symbols/ { section = "symbols" } /^};/ { section = "" }
+    section == "keycodes" && match($0, /^ *<[^>]+> *= *[0-9]+;/) {
+      split($0, f, /[<>=; ]+/); code[f[2]] = f[3] }
+    section == "symbols" && match($0, /key +<[^>]+>/) {
+      name = substr($0, RSTART, RLENGTH); sub(/key +</, "", name); sub(/>/, "", name); used[name] = 1 }
+    END { for (name in code) if (!(name in used)) print code[name], name }' "$WORK/keymap.xkb" | sort -rn | cut -d' ' -f2)
+  ((${#spare[@]} >= ${#letters})) || fail "the keymap has ${#spare[@]} blank keys for the ${#letters} letters $letters"
+  local keys="" small capital
+  for ((i = 0; i < ${#letters}; i++)); do
+    small="${letters:i:1}"
+    capital="${small^^}"
+    printf -v small 'U%04X' "'$small"
+    printf -v capital 'U%04X' "'$capital"
+    keys+="    key <${spare[i]}> { type= \"ALPHABETIC\", [ $small, $capital ] };"$'\n'
+  done
+  awk -v keys="$keys" '/^xkb_symbols/ { symbols = 1 } symbols && /^};/ { printf "%s", keys; symbols = 0 } { print }' \
+    "$WORK/keymap.xkb" >"$WORK/keymap-czech.xkb"
+  xkbcomp -w 0 "$WORK/keymap-czech.xkb" "$DISPLAY" || fail "could not set the keymap"
+  # The server reports no refusal to xkbcomp: read the keys back.
+  xkbcomp -w 0 -xkb "$DISPLAY" "$WORK/keymap-set.xkb" || fail "could not read the X server's keymap"
+  for ((i = 0; i < ${#letters}; i++)); do
+    grep -q "key <${spare[i]}>" "$WORK/keymap-set.xkb" \
+      || fail "the keymap did not take the letter ${letters:i:1} on key <${spare[i]}>"
+  done
+}
+
 start_x() {
   Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  wait_for 10 test -s "$WORK/display" || fail "Xvfb did not start"
+  await 10 "Xvfb to start" test -s "$WORK/display"
   export DISPLAY=":$(head -n1 "$WORK/display")"
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
   # openbox sets the work area once its start-up is over and it manages new windows.
-  wait_for 10 sh -c 'xprop -root -notype _NET_WORKAREA | grep -q =' || fail "openbox did not start"
+  await 10 "openbox to start" sh -c 'xprop -root -notype _NET_WORKAREA | grep -q ='
+  keys_for_answer_letters
   if [[ "$GAME" == *.exe && ! -f "$WINEPREFIX/system.reg" ]]; then
     local started=$SECONDS
     wineboot -i >"$WORK/wineboot.log" 2>&1 || { cat "$WORK/wineboot.log" >&2; fail "wine could not make its prefix"; }
@@ -90,42 +177,70 @@ start_x() {
   fi
 }
 
-# Starts the game and sets WINDOW to its client window.
+# The window that has the keyboard focus is $1: keystrokes go there.
+has_focus() {
+  [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+
+# The window's place and size on the screen, "x y width height".
+placed_at() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                           /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# The same place and size at two looks a moment apart.
+stays_put() {
+  local before
+  before="$(placed_at "$1")"
+  sleep 0.3
+  [[ "$(placed_at "$1")" == "$before" ]]
+}
+
+# Starts the game and sets WINDOW to its client window; returns once it shows
+# the intro panel, has the keyboard focus and has taken its place in its frame.
 start_game() {
   LC_ALL=C.UTF-8 "${GAME_COMMAND[@]}" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
-  wait_for 30 xdotool search --onlyvisible --name "^${TITLE}\$" || fail "the game window did not show"
+  await 30 "the game window to show" xdotool search --onlyvisible --name "^${TITLE}\$"
   WINDOW="$(xdotool search --onlyvisible --name "^${TITLE}\$" | head -n1)"
-  # The window is placed and sized once the window manager has framed it.
-  wait_for 5 sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
-  sleep 0.5
+  await "$STATE_SECONDS" "openbox to frame the game window" sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
+  expect_ink "${PROMPT_LABEL[@]}" "the intro panel's prompt to show"
+  await "$STATE_SECONDS" "the game window to get the keyboard focus" has_focus "$WINDOW"
+  # It fits itself to the frame when the frame shows, and the window manager
+  # moves it: the same place at two looks.
+  await "$STATE_SECONDS" "the game window to take its place in its frame" stays_put "$WINDOW"
 }
 
 # Team 3 signs in from the keyboard (the first keystroke moves the focus to
 # "OK", so Enter presses it) and starts the test: stage 0 shows.
 sign_in_and_start() {
+  step "sign-in"
   xdotool type --delay 50 3
   xdotool key Return
-  sleep 0.3
+  expect_ink "${GREETING_LABEL[@]}" "the greeting after team 3 and Enter"
   click_at "${START_BUTTON[@]}"
+  step "stage 0"
+  expect_ink "${RIDDLE_0[@]}" "stage 0's riddle after \"Spustit test\""
 }
 
 # The client area's place on the screen: sets CX, CY, CW, CH.
 client_geometry() {
-  eval "$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X/{print "CX="$4} /Absolute upper-left Y/{print "CY="$4} /Width:/{print "CW="$2} /Height:/{print "CH="$2}')"
+  read -r CX CY CW CH < <(placed_at "$WINDOW")
 }
 
-# Clicks at a point given in pixels of the client area.
+# Clicks at a point given in pixels of the client area. The click is queued
+# behind every keystroke sent before it; what it brings about, the caller
+# awaits.
 click_at() {
   client_geometry
   xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
-  sleep 0.3
 }
 
-# The share of dark (text) pixels in a rectangle of the client area, in per mille.
+# The share of dark (text) pixels in a rectangle of the client area, in per
+# mille. The last picture looked at stays in the run's folder.
 ink() {
-  import -window "$WINDOW" "$WORK/shot.png"
-  convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 40% -negate \
+  import -window "$WINDOW" "$SHOTS/window.png"
+  convert "$SHOTS/window.png" -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 40% -negate \
     -format "%[fx:int(1000*mean)]" info:
 }
 
@@ -133,26 +248,59 @@ ink() {
 # of its middle row that is coloured (the chunk, in every style) rather than
 # grey or white (the groove).
 bar_fill() { # x y w h
-  import -window "$WINDOW" "$WORK/bar.png"
-  convert "$WORK/bar.png" -crop "$3x1+$1+$(($2 + $4 / 2))" +repage -colorspace HSL -channel G -separate \
+  import -window "$WINDOW" "$SHOTS/bar.png"
+  convert "$SHOTS/bar.png" -crop "$3x1+$1+$(($2 + $4 / 2))" +repage -colorspace HSL -channel G -separate \
     -threshold 25% -format "%[fx:int(1000*mean)]" info:
 }
 
-# Both wait up to 5 s for the screen to settle into what they expect.
-expect_ink() { # x y w h: the rectangle shows text
-  local share deadline=$((SECONDS + 5))
-  until share="$(ink "$@")"; ((share > 20)); do
-    ((SECONDS < deadline)) || fail "no text at $* (ink $share)"
+# Both wait up to STATE_SECONDS for the screen to settle into what they
+# expect, and fail naming it: the optional fifth argument says what shows
+# there ("the greeting", "\"Dále >\" on").
+expect_ink() { # x y w h [what]: the rectangle shows text
+  local what="${5:-text at $1 $2 $3 $4}" share deadline=$((SECONDS + STATE_SECONDS))
+  until share="$(ink "$1" "$2" "$3" "$4")"; ((share > 20)); do
+    ((SECONDS < deadline)) || fail "waited $STATE_SECONDS s for $what (ink $share per mille at $1 $2 $3 $4)"
     sleep 0.2
   done
 }
 
-expect_blank() { # x y w h: the rectangle is empty face colour
-  local share deadline=$((SECONDS + 5))
-  until share="$(ink "$@")"; ((share == 0)); do
-    ((SECONDS < deadline)) || fail "unexpected ink at $* ($share)"
+expect_blank() { # x y w h [what]: the rectangle is empty face colour
+  local what="${5:-no text at $1 $2 $3 $4}" share deadline=$((SECONDS + STATE_SECONDS))
+  until share="$(ink "$1" "$2" "$3" "$4")"; ((share == 0)); do
+    ((SECONDS < deadline)) || fail "waited $STATE_SECONDS s for $what (ink $share per mille at $1 $2 $3 $4)"
     sleep 0.2
   done
+}
+
+# The share of dark pixels in all of window $1, in per mille.
+window_ink() {
+  import -window "$1" "$SHOTS/drawn.png"
+  convert "$SHOTS/drawn.png" -colorspace Gray -threshold 40% -negate -format "%[fx:int(1000*mean)]" info:
+}
+# Window $1 is painted: not black, as a window is before it is first painted.
+painted() { (($(window_ink "$1") < 300)); }
+# ... and shows some text too (or an icon's outline).
+drawn() {
+  local share
+  share="$(window_ink "$1")"
+  ((share > 0 && share < 300))
+}
+
+# Stage k's "Dále >" on (its caption black) once the box holds the answer,
+# and off (grey) on a stage just opened: $1 is k, $2 what brought it about.
+expect_next_on() {
+  expect_ink ${NEXT_CAPTIONS[$1]} "\"Dále >\" to come on $2"
+}
+expect_next_off() {
+  expect_blank ${NEXT_CAPTIONS[$1]} "\"Dále >\" to be off $2"
+}
+
+# Sets BOX to the message box "Skrbenice" once it shows with the keyboard
+# focus (keystrokes then go to it); $1 says what should have brought it.
+await_message_box() {
+  await "$STATE_SECONDS" "the message box \"Skrbenice\" $1" xdotool search --onlyvisible --name "^Skrbenice\$"
+  BOX="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+  await "$STATE_SECONDS" "the message box \"Skrbenice\" $1 to get the keyboard focus" has_focus "$BOX"
 }
 
 # Closes the window with its title bar's close button.
@@ -167,7 +315,7 @@ click_close_box() {
 
 # Waits for the game to end and checks its exit status.
 expect_exit_0() {
-  wait_for 10 sh -c "! kill -0 $GAME_PID" || fail "the game did not end"
+  await "$STATE_SECONDS" "the game to end" sh -c "! kill -0 $GAME_PID"
   local status=0
   wait "$GAME_PID" || status=$?
   GAME_PID=""
@@ -200,6 +348,9 @@ rect() { # left top width height -> "x y width height"
 inside() { # left top width height -> the same without a two-pixel border
   echo "$(($1 + 30)) $(($2 + 30)) $(($3 - 60)) $(($4 - 60))"
 }
+caption() { # left top width height of a button -> its middle, where its caption is and no border
+  echo "$(($1 + $3 / 4)) $(($2 + $4 / 4)) $(($3 / 2)) $(($4 / 2))"
+}
 
 # Intro panel
 TEAM_BOX=($(centre $CONTROL_txtUvod))
@@ -212,10 +363,11 @@ GREETING_LABEL=($(rect $CONTROL_lblUvod_0))
 # Stage panels; the arrays hold "x y" or "x y width height" per stage k, the
 # hints and hint buttons empty on a stage without them.
 NEXT_BUTTON=($(centre $CONTROL_cmdOK_0))      # "Dále >", the same place on every stage
-ANSWER_BOXES=() HINT_BUTTONS=() HINTS=()
+ANSWER_BOXES=() HINT_BUTTONS=() HINTS=() NEXT_CAPTIONS=()
 for ((k = 0; k < STAGES; k++)); do
-  box="CONTROL_txtText_$k"
+  box="CONTROL_txtText_$k" next="CONTROL_cmdOK_$k"
   ANSWER_BOXES+=("$(centre ${!box})")
+  NEXT_CAPTIONS+=("$(rect $(caption ${!next}))")
   HINTS+=("$([[ -z "${HINT_RECTS[$k]}" ]] || rect ${HINT_RECTS[$k]})")
   HINT_BUTTONS+=("$([[ -z "${HINT_RECTS[$k]}" ]] || centre ${HINT_BUTTON_RECTS[$k]})")
 done

@@ -6,6 +6,7 @@
 # program destroys outright, which ends the game as a close does.
 source "$(dirname "$0")/lib.sh"
 start_x
+step "first start"
 start_game
 
 client_geometry
@@ -19,21 +20,21 @@ outer_h=$((CH + top + bottom))
 ((CX == 109 && CY == 127)) || fail "client area at ${CX},${CY}, not 109,127"
 
 # Intro: the prompt shows, the greeting line is empty.
-expect_ink "${PROMPT_LABEL[@]}"
-expect_blank "${GREETING_LABEL[@]}"
+step "intro panel"
+expect_ink "${PROMPT_LABEL[@]}" "the prompt"
+expect_blank "${GREETING_LABEL[@]}" "an empty greeting line"
 
 # The focus is in the team-number box: type 3, then "OK" has the focus.
 xdotool type --delay 50 3
-sleep 0.3
 xdotool key Return
-sleep 0.5
-expect_ink "${GREETING_LABEL[@]}"
-expect_blank "${PROMPT_LABEL[@]}"
+expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and Enter"
+expect_blank "${PROMPT_LABEL[@]}" "the prompt to go with the greeting"
 
 # "Spustit test": the first stage with its riddle "1602".
+step "stage 0"
 click_at "${START_BUTTON[@]}"
-expect_blank "${GREETING_LABEL[@]}"
-expect_ink "${RIDDLE_0[@]}"
+expect_blank "${GREETING_LABEL[@]}" "the greeting to go after \"Spustit test\""
+expect_ink "${RIDDLE_0[@]}" "stage 0's riddle after \"Spustit test\""
 
 click_close_box
 expect_exit_0
@@ -41,12 +42,14 @@ if xdotool search --name "^Skrbenice\$" >/dev/null 2>&1; then fail "a message sh
 
 # The next team starts the program anew: the intro again, its box empty; the
 # close box ends it from the intro panel too.
+step "second start, closed from the intro panel"
 start_game
-expect_ink "${PROMPT_LABEL[@]}"
-expect_blank "${TEAM_BOX_INSIDE[@]}"
+expect_ink "${PROMPT_LABEL[@]}" "the prompt"
+expect_blank "${TEAM_BOX_INSIDE[@]}" "an empty team-number box"
 click_close_box
 expect_exit_0
 
+step "third start, its window destroyed"
 start_game
 xdotool windowclose "$WINDOW"
 expect_exit_0

@@ -8,6 +8,7 @@ SCREEN=1366x768
 export QT_SCALE_FACTOR=1.5
 source "$(dirname "$0")/lib.sh"
 start_x
+step "start-up on a small screen"
 start_game
 
 client_geometry

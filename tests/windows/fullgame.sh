@@ -4,47 +4,57 @@
 # end: a wrong team number first (the message box "Skrbenice", dismissed),
 # then 3; every stage's answer typed, Czech letters included; one real hint
 # countdown on the stage whose hint is a picture; "Spálit zprávu", and exit
-# status 0. Every point is
-# found from the window's real place. Screenshots are kept in $SHOTS if set.
+# status 0. Every point is found from the window's real place. The run's
+# screenshots of each screen are kept in $SHOTS if set (else in the run's
+# folder, kept when it fails).
 # Usage: fullgame.sh GAME.exe TYPETEXT.exe
 source "$(dirname "$0")/../e2e/lib.sh" "$1"
 TYPETEXT="$2"
 start_x
+step "start-up"
 start_game
 
-shot() {
-  if [[ -n "${SHOTS:-}" ]]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi
-}
-# Types through Windows' own Unicode key events: xdotool's key remapping
-# loses Czech letters in wine.
-type_text() {
-  wine "$TYPETEXT" "$1" || fail "could not type $1"
-  sleep 0.3
+shot() { import -window root "$SHOTS/$1.png"; }
+# Types through Windows' own Unicode key events. The X keys that carry the
+# answers' Czech letters do not reach a Windows program under wine: wine
+# gives a key that its own table of the US layout lacks no virtual key, and
+# the letter no character.
+type_text() { wine "$TYPETEXT" "$1" || fail "could not type $1"; }
+
+# Typed letters go straight to wine's queue, while a click waits in the X
+# connection until the game reads it: after a click into a box, the box's text
+# cursor shows that the click has arrived (the box is empty, so any ink in it
+# is the cursor), and typing may begin.
+cursor_in() { (($(ink "$@") > 0)); }
+click_into_box() { # x y, the box's inside "x y w h", its name
+  click_at "$1" "$2"
+  await "$STATE_SECONDS" "the text cursor in $4 after a click into it" cursor_in $3
 }
 
-# Intro: the prompt, the focus in the empty box.
-expect_ink "${PROMPT_LABEL[@]}"
+step "intro panel"
+expect_ink "${PROMPT_LABEL[@]}" "the prompt"
 shot windows-01-intro
 type_text 9
 xdotool key Return # the first keystroke moved the focus to "OK"
-wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box for team 9"
-box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+step "wrong team number"
+await_message_box "after team 9 and Enter"
 # Laid out, it is wide enough for its title and its text.
-wait_for 5 sh -c "xwininfo -id $box | awk '/Width:/ {exit !(\$2 >= 250)}'" || fail "the message box stays narrow"
-sleep 0.3
+await 5 "the message box to be at least 250 pixels wide" sh -c "xwininfo -id $BOX | awk '/Width:/ {exit !(\$2 >= 250)}'"
+await "$STATE_SECONDS" "the message box to be drawn" drawn "$BOX"
 shot windows-02-wrong-number
-xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
-wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"' || fail "the message box stayed"
-expect_blank "${GREETING_LABEL[@]}"
+await "$STATE_SECONDS" "the message box to close after Enter" sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"'
+expect_blank "${GREETING_LABEL[@]}" "no greeting after a wrong number"
 
 # Correct the number: delete the 9 (which moves the focus on), then type 3.
+step "sign-in"
 click_at "${TEAM_BOX[@]}"
 xdotool key End BackSpace
-click_at "${TEAM_BOX[@]}"
+expect_blank "${TEAM_BOX_INSIDE[@]}" "the team-number box to be empty after BackSpace"
+click_into_box "${TEAM_BOX[0]}" "${TEAM_BOX[1]}" "${TEAM_BOX_INSIDE[*]}" "the team-number box"
 type_text 3
 click_at "${OK_BUTTON[@]}"
-expect_ink "${GREETING_LABEL[@]}"
+expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and \"OK\""
 shot windows-03-greeted
 
 click_at "${START_BUTTON[@]}"
@@ -52,37 +62,45 @@ countdown_stage=0
 for ((stage = 0; stage < STAGES; stage++)); do
   if [[ "${HINT_KINDS[$stage]}" == picture ]]; then countdown_stage=$stage; fi
 done
+bar_shows_more_than() { (($(bar_fill "${PROGRESS_BAR[@]}") > $1)); }
 for ((stage = 0; stage < STAGES; stage++)); do
+  step "stage $stage"
+  expect_next_off "$stage" "on stage $stage as it opens"
   read -r x y <<<"${ANSWER_BOXES[$stage]}"
-  click_at "$x" "$y"
+  box="CONTROL_txtText_$stage"
+  box_inside="$(rect $(inside ${!box}))"
+  click_into_box "$x" "$y" "$box_inside" "stage $stage's answer box"
   if ((stage == countdown_stage)); then
     # One real countdown, the run's first: the bar shows each tick from the
     # first (it starts empty), and the hint picture appears on time.
-    expect_blank ${HINTS[$stage]}
+    step "stage $stage, hint countdown"
+    expect_blank ${HINTS[$stage]} "the hint picture to be hidden before its button"
     empty="$(bar_fill "${PROGRESS_BAR[@]}")"
-    click_at ${HINT_BUTTONS[$stage]}  # waits 0.3 s
-    sleep 1.1
+    click_at ${HINT_BUTTONS[$stage]}
+    pressed=$SECONDS
+    await 5 "the bar to show tick 1 (more than the empty bar's $empty per mille)" bar_shows_more_than "$empty"
     tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
-    sleep 1
+    await 5 "the bar to show tick 2 (more than tick 1's $tick1 per mille)" bar_shows_more_than "$tick1"
     tick2="$(bar_fill "${PROGRESS_BAR[@]}")"
     echo "bar filled (per mille): empty $empty, after tick 1 $tick1, after tick 2 $tick2"
-    ((empty < tick1 && tick1 < tick2)) || fail "the bar did not show ticks 1 and 2 ($empty, $tick1, $tick2)"
-    sleep $((HINT_SECONDS - 4))
-    expect_ink ${HINTS[$stage]}
+    hint_shows() { (($(ink ${HINTS[$stage]}) > 20)); }
+    await $((HINT_SECONDS + 5)) "the hint picture after its button" hint_shows
+    ((SECONDS - pressed >= HINT_SECONDS - 1)) || fail "the hint showed $((SECONDS - pressed)) s after its button, before its time"
     shot windows-04-stage3-hint
-    click_at "$x" "$y"
+    click_into_box "$x" "$y" "$box_inside" "stage $stage's answer box"
+    step "stage $stage"
   fi
   type_text "${ANSWERS[$stage]}"
+  expect_next_on "$stage" "after typing \"${ANSWERS[$stage]}\""
   click_at "${NEXT_BUTTON[@]}"
 done
-expect_ink "${COORDINATES[@]}"
+step "closing panel"
+expect_ink "${COORDINATES[@]}" "the coordinates after the last \"Dále >\""
 shot windows-05-closing
 
 click_at "${BURN_BUTTON[@]}"
-wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "no message box on burning"
-box="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
+await_message_box "after \"Spálit zprávu\""
 kill -0 "$GAME_PID" || fail "the game ended before its message was closed"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
 expect_exit_0
 echo "PASS"
