@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program played from the keyboard, with no keystroke lost: the team
-# number and Enter, Enter on "Spustit test", and on every stage the answer
-# typed straight away (the focus is in the box), then Tab and Enter on
-# "Dále >". Stage 0 takes its hint from the keyboard (Tab to the hint button,
-# Space), stage 1 with the mouse; after each hint the rest of the answer is
-# typed without a click. The closing panel: Tab and Enter on "Spálit zprávu",
-# Enter on its message, and the program ends with exit status 0.
+# number on the keypad and the keypad's Enter, Enter on "Spustit test", and on
+# every stage the answer typed straight away (the focus is in the box), then
+# Enter in the box, the main one and the keypad's by turns. Stage 0 takes its
+# hint from the keyboard (Tab to the hint button, Space), stage 1 with the
+# mouse, typing on into the box straight after the click; after each hint the
+# rest of the answer is typed without a click. The closing panel: Tab and
+# Enter on "Spálit zprávu", Enter on its message, and the program ends with
+# exit status 0.
 source "$(dirname "$0")/lib.sh"
 start_x
 start_game
@@ -25,9 +27,9 @@ wait_for_hint() { # stage, how its button was pressed
 }
 
 step "sign-in"
-type_text 3
-keys Return # the first keystroke moved the focus to "OK"
-expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and Enter"
+keys KP_3
+keys KP_Enter # the first keystroke moved the focus to "OK"
+expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and Enter on the keypad"
 keys Return # "Spustit test" has the focus
 step "stage 0"
 expect_ink "${RIDDLE_0[@]}" "stage 0's riddle after Enter on \"Spustit test\""
@@ -38,29 +40,31 @@ keys Tab space # Next is still off: Tab reaches the hint button
 wait_for_hint 0 "with Tab and Space"
 type_text "${ANSWERS[0]:3}"
 expect_next_on 0 "after the rest of the answer, typed with no click after the hint"
-keys Tab Return # Next comes first from the box on stage 0
+keys Return # Enter in the box goes on
 step "stage 1"
-expect_ink "${RIDDLE_1[@]}" "stage 1's riddle after Tab and Enter on \"Dále >\""
+expect_ink "${RIDDLE_1[@]}" "stage 1's riddle after Enter in stage 0's box"
 
-# Stage 1: the hint with the mouse.
-type_text "${ANSWERS[1]:0:3}"
+# Stage 1: the hint with the mouse; the click leaves the focus in the box.
+type_text "${ANSWERS[1]:0:2}"
 click_at ${HINT_BUTTONS[1]}
+type_text "${ANSWERS[1]:2:1}"
 wait_for_hint 1 "with the mouse"
 type_text "${ANSWERS[1]:3}"
-expect_next_on 1 "after the rest of the answer, typed with no click after the hint"
-keys Tab Return # the disabled hint button is skipped
+expect_next_on 1 "after the rest of the answer, typed with no click after the click on the hint button"
+keys KP_Enter # the keypad's Enter in the box goes on too
 
+enter=(Return KP_Enter)
 for ((stage = 2; stage < ${#ANSWERS[@]}; stage++)); do
   step "stage $stage"
-  expect_next_off "$stage" "on stage $stage, opened by Tab and Enter"
+  expect_next_off "$stage" "on stage $stage, opened by Enter in the box before"
   type_text "${ANSWERS[$stage]}"
   expect_next_on "$stage" "after typing \"${ANSWERS[$stage]}\" into the box that has the focus"
-  keys Tab Return
+  keys "${enter[stage % 2]}"
 done
 step "closing panel"
-expect_ink "${COORDINATES[@]}" "the coordinates after Tab and Enter on the last \"Dále >\""
+expect_ink "${COORDINATES[@]}" "the coordinates after Enter in the last stage's box"
 
-keys Tab Return # the closing panel starts with no focus
+keys Tab Return # the closing panel starts with the focus on its message, not the button
 await_message_box "after Tab and Enter on \"Spálit zprávu\""
 keys Return
 expect_exit_0
