@@ -5,6 +5,7 @@
 #include "platform/charactertype.h"
 #include "platform/display.h"
 #include "platform/fonts.h"
+#include "platform/keyrepeat.h"
 #include "platform/messagedialog.h"
 #include "platform/sessionbus.h"
 #include "platform/translation.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     platform::stayOffAMissingSessionBus();
     QApplication application(argc, argv);
     platform::useUtf8CharacterType();
+    platform::trustTheSystemOnKeyRepeats();
     QApplication::setApplicationName(QStringLiteral("silvestrovska-hra"));
     // Ties the window to its menu entry and icon on desktops that ask (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.skrbenice.SilvestrovskaHra"));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows program under wine, played as a player would from sign-in to its
-# end: a wrong team number first (the message box "Skrbenice", dismissed),
-# then 3; every stage's answer typed, Czech letters included; one real hint
+# end: a wrong team number first (the message box "Skrbenice", closed with
+# Enter), then 3 and Enter from the keyboard; every stage's answer typed, Czech letters included; one real hint
 # countdown on the stage whose hint is a picture; "Spálit zprávu", and exit
 # status 0. Every point is
 # found from the window's real place. Screenshots are kept in $SHOTS if set.
@@ -38,12 +38,11 @@ xdotool key Return
 wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"' || fail "the message box stayed"
 expect_blank "${GREETING_LABEL[@]}"
 
-# Correct the number: delete the 9 (which moves the focus on), then type 3.
-click_at "${TEAM_BOX[@]}"
-xdotool key End BackSpace
-click_at "${TEAM_BOX[@]}"
+# Correct the number from the keyboard: Shift+Tab back into the box (which
+# selects the 9), 3 over it, and the first Enter after the box signs in.
+xdotool key shift+Tab
 type_text 3
-click_at "${OK_BUTTON[@]}"
+xdotool key Return
 expect_ink "${GREETING_LABEL[@]}"
 shot windows-03-greeted
 
