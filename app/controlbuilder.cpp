@@ -76,7 +76,7 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         return label;
     }
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(container);
+        auto *box = new platform::TextBox(container);
         box->setMaxLength(textBoxCapacity);
         return box;
     }

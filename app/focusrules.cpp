@@ -14,6 +14,9 @@ bool FocusRules::takesTabFocus(const QWidget *widget) const
 void FocusRules::give(QWidget *control)
 {
     m_parked.clear();
+    // The game moves the focus where keyboard players go next; Qt draws the
+    // focus frame only in a window where the keyboard has moved the focus.
+    m_window->setAttribute(Qt::WA_KeyboardFocusChange);
     control->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,6 +7,34 @@
 
 namespace platform {
 
+namespace {
+
+// A word of punctuation alone (the full stop that a text ends with after a
+// blank) would be carried onto a line of its own. The blanks before it become
+// no-break blanks of the same width, so that it goes with the word before it.
+QString gluePunctuationToWordBefore(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u' ')
+            continue;
+        qsizetype end = i;
+        while (end < text.size() && text.at(end) == u' ')
+            ++end;
+        qsizetype wordEnd = end;
+        while (wordEnd < text.size() && text.at(wordEnd) != u' ' && text.at(wordEnd).isPunct())
+            ++wordEnd;
+        const bool punctuationOnly = wordEnd > end && (wordEnd == text.size() || text.at(wordEnd) == u' ');
+        if (punctuationOnly && i > 0) {
+            for (qsizetype b = i; b < end; ++b)
+                text[b] = QChar::Nbsp;
+        }
+        i = end - 1;
+    }
+    return text;
+}
+
+} // namespace
+
 Label::Label(QWidget *parent) : QLabel(parent)
 {
     setAutoFillBackground(true);
@@ -29,6 +57,7 @@ TextExtent layOutLabelText(QTextLayout &layout, qreal width, Qt::Alignment align
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
+    layout.setText(gluePunctuationToWordBefore(layout.text()));
 
     const QString text = layout.text();
     const QFontMetricsF metrics(layout.font());

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/messagedialog.h"
 
+#include "platform/stopicon.h"
+#include "platform/windowlifetime.h"
+
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStyle>
 
 namespace platform {
 
@@ -16,9 +20,11 @@ QString applicationTitle() { return QStringLiteral("Skrbenice"); }
 
 void ModalMessageDialog::showCritical(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(criticalStopIcon(iconSize, parent ? parent->devicePixelRatio() : box.devicePixelRatio()));
     // A short message makes a narrow box, and window managers elide the title of
     // a narrow window: keep it wide enough for the title to be read whole.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
@@ -26,6 +32,10 @@ void ModalMessageDialog::showCritical(QWidget *parent, const QString &text)
         grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
                       1, grid->columnCount());
     }
+    // A box that another program destroys is closed as if OK was pressed;
+    // otherwise the caller would wait in it for ever.
+    box.winId();
+    const DestroyedByOthersWatch watch(&box, [&box] { box.done(QMessageBox::Ok); });
     box.exec();
 }
 

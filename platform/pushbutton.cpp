@@ -14,7 +14,9 @@ PushButton::PushButton(QWidget *parent) : QPushButton(parent)
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    // The keypad's Enter comes with the keypad modifier; it is the same key to the players.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && !event->isAutoRepeat()) {
         click();
         return;
     }

@@ -16,12 +16,14 @@ namespace platform {
 namespace {
 
 #ifdef GAME_HAS_XCB
-// Qt hands every X event to the application's native filters first. Qt
-// itself ignores the DestroyNotify of its own top-level window, so without
-// this the widget would go on believing that it is shown.
+// Qt hands every X event to the application's native filters first, before
+// its own handling, which ignores the DestroyNotify of its own windows.
 class DestroyedWindowFilter final : public QAbstractNativeEventFilter {
 public:
-    explicit DestroyedWindowFilter(QWidget *window) : m_window(window), m_id(window->winId()) {}
+    DestroyedWindowFilter(QWidget *window, std::function<void()> onDestroyed)
+        : m_window(window), m_id(window->winId()), m_onDestroyed(std::move(onDestroyed))
+    {
+    }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -32,9 +34,9 @@ public:
             return false;
         const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
         if (destroyed->window == m_id) {
-            // Later, from the event loop: closing here would re-enter Qt's
+            // Later, from the event loop: acting here would re-enter Qt's
             // handling of the very event being filtered.
-            QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_window, m_onDestroyed, Qt::QueuedConnection);
         }
         return false;
     }
@@ -42,22 +44,32 @@ public:
 private:
     QPointer<QWidget> m_window;
     WId m_id;
+    std::function<void()> m_onDestroyed;
 };
 #endif
 
 } // namespace
 
-void closeWhenDestroyedByOthers(QWidget *window)
+DestroyedByOthersWatch::DestroyedByOthersWatch(QWidget *window, std::function<void()> onDestroyed)
 {
 #ifdef GAME_HAS_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    // Lives as long as the application, as the window does.
-    static DestroyedWindowFilter filter(window);
-    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    m_filter = std::make_unique<DestroyedWindowFilter>(window, std::move(onDestroyed));
+    QCoreApplication::instance()->installNativeEventFilter(m_filter.get());
 #else
     Q_UNUSED(window);
+    Q_UNUSED(onDestroyed);
 #endif
+}
+
+// The filter removes itself from the application as it is destroyed.
+DestroyedByOthersWatch::~DestroyedByOthersWatch() = default;
+
+void closeWhenDestroyedByOthers(QWidget *window)
+{
+    // Lives as long as the application, as the window does.
+    static DestroyedByOthersWatch watch(window, [window] { window->close(); });
 }
 
 } // namespace platform

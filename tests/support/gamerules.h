@@ -57,7 +57,8 @@ struct Edit {
 };
 
 // A single-line box holding at most `capacity` UTF-16 units: typing or
-// pasting replaces the selection, and what does not fit is cut off.
+// pasting replaces the selection, and what does not fit is cut off, never
+// half a character.
 inline Edit insertInto(QString text, const Caret &caret, const QString &typed, int capacity)
 {
     Edit edit;
@@ -67,7 +68,10 @@ inline Edit insertInto(QString text, const Caret &caret, const QString &typed, i
         at = caret.selectionStart;
         edit.changed = true;
     }
-    const qsizetype room = capacity - text.size();
+    qsizetype room = capacity - text.size();
+    // README: the cap never splits a character in two.
+    if (room > 0 && room < typed.size() && typed[room - 1].isHighSurrogate() && typed[room].isLowSurrogate())
+        --room;
     if (room > 0 && !typed.isEmpty()) {
         text.insert(at, typed.left(room));
         edit.changed = true;
@@ -265,15 +269,13 @@ public:
             focus = {FocusKind::Control, *to};
     }
 
-    // README: Enter or Space on a focused button presses it.
-    bool keypadEnterPresses = true;
-    void pressFocused(bool keypadEnter = false)
+    // README: Enter (either) or Space on a focused button presses it.
+    void pressFocused()
     {
         if (focus.kind != FocusKind::Control)
             return;
         if (isButton(focus.control)) {
-            if (!keypadEnter || keypadEnterPresses)
-                raiseClick(focus.control);
+            raiseClick(focus.control);
         } else if (focus.control.name == u"txtText" && takesFocus(next(focus.control.index))) {
             // README: Enter in an answer box presses the stage's Next when it can be pressed.
             raiseClick(next(focus.control.index));

@@ -18,6 +18,8 @@ private slots:
     void alignment();
     void blanksInARowAreKept();
     void longTextBreaksAtBlanksInsideTheBox();
+    void noLineOfPunctuationAlone_data();
+    void noLineOfPunctuationAlone();
 };
 
 static QFont font() { return platform::controlFont(u"MS Sans Serif"_s, 12); }
@@ -71,6 +73,37 @@ void tst_Label::longTextBreaksAtBlanksInsideTheBox()
     QCOMPARE(text.at(first.textStart() + first.textLength() - 1), u' ');
     const QString shown = text.mid(first.textStart(), first.textLength()).trimmed();
     QVERIFY(qAbs(first.position().x() - (width - QFontMetricsF(font()).horizontalAdvance(shown)) / 2) < 0.1);
+}
+
+void tst_Label::noLineOfPunctuationAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full stop after a blank") << u"Jsou schované \"na zadní straně\" ."_s;
+    QTest::newRow("two blanks, three stops") << u"Jsou schované \"na zadní straně\"  ..."_s;
+}
+
+// At every width the text fits in, no line holds only punctuation, and every
+// character of the text is drawn where it was, blanks as wide as before.
+void tst_Label::noLineOfPunctuationAlone()
+{
+    QFETCH(QString, text);
+    const QFontMetricsF metrics(font());
+    QTextLayout whole(text, font());
+    const qreal oneLine = platform::layOutLabelText(whole, 10000, Qt::AlignLeft).widestLine;
+    QCOMPARE(oneLine, metrics.horizontalAdvance(text));
+    for (int width = int(metrics.horizontalAdvance(u"schované"_s)) + 1; width < oneLine + 5; ++width) {
+        QTextLayout layout(text, font());
+        platform::layOutLabelText(layout, width, Qt::AlignHCenter);
+        QCOMPARE(layout.text().size(), text.size());
+        for (int n = 0; n < layout.lineCount(); ++n) {
+            const QTextLine line = layout.lineAt(n);
+            const QString shown = layout.text().mid(line.textStart(), line.textLength());
+            const bool punctuationOnly = std::all_of(shown.begin(), shown.end(), [](QChar c) {
+                return c.isPunct() || c.isSpace();
+            });
+            QVERIFY2(!punctuationOnly, qPrintable(u"width %1, line %2: \"%3\""_s.arg(width).arg(n).arg(shown)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Label)

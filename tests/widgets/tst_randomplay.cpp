@@ -48,11 +48,6 @@ const QStringList astral = {u"😀"_s, u"𝄞"_s, u"𐐀"_s, u"a😀b"_s};
 
 constexpr int defaultActions = 3000;
 
-// Where the window falls short of the README today (reported, not yet
-// mended): keypad Enter presses no button, and the focus of the last Next
-// stays on it, hidden, when the closing panel shows. A strict run,
-// RANDOM_PLAY_STRICT=1, holds the window to the README there too.
-bool strictRun() { return qEnvironmentVariableIntValue("RANDOM_PLAY_STRICT") == 1; }
 
 // RANDOM_PLAY_ACTIONS, or `fallback` when it is not set.
 int actionsPerSeed(int fallback)
@@ -309,7 +304,6 @@ private:
         m_rules = std::make_unique<rules::Game>();
         m_rules->decimalSeparator = QLocale::system().decimalPoint();
         m_rules->whileMessageOpen = [this] { followTicksInMessageBox(); };
-        m_rules->keypadEnterPresses = strictRun();
         ++games;
         note(u"a new game"_s);
         check();
@@ -390,7 +384,7 @@ private:
                 send(Qt::Key_Return, Qt::NoModifier, u"\r"_s);
             else
                 send(Qt::Key_Enter, Qt::KeypadModifier, u"\r"_s);
-            m_rules->pressFocused(key == Key::KeypadEnter);
+            m_rules->pressFocused();
             break;
         case Key::Space:
             note(u"Space"_s);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows program under wine, played as a player would from sign-in to its
-# end: a wrong team number first (the message box "Skrbenice", dismissed),
-# then 3; every stage's answer typed, Czech letters included; one real hint
+# end: a wrong team number first (the message box "Skrbenice", closed with
+# Enter), then 3 and Enter from the keyboard; every stage's answer typed,
+# Czech letters included; one real hint
 # countdown on the stage whose hint is a picture; "Spálit zprávu", and exit
 # status 0. Every point is found from the window's real place. The run's
 # screenshots of each screen are kept in $SHOTS if set (else in the run's
@@ -46,15 +47,13 @@ xdotool key Return
 await "$STATE_SECONDS" "the message box to close after Enter" sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"'
 expect_blank "${GREETING_LABEL[@]}" "no greeting after a wrong number"
 
-# Correct the number: delete the 9 (which moves the focus on), then type 3.
+# Correct the number from the keyboard: Shift+Tab back into the box (which
+# selects the 9), 3 over it, and the first Enter after the message box closed
+# with Enter signs in (under wine that Enter once came as a held key's repeat).
+# The digit goes through the X server like the keys around it, in their order.
 step "sign-in"
-click_at "${TEAM_BOX[@]}"
-xdotool key End BackSpace
-expect_blank "${TEAM_BOX_INSIDE[@]}" "the team-number box to be empty after BackSpace"
-click_into_box "${TEAM_BOX[0]}" "${TEAM_BOX[1]}" "${TEAM_BOX_INSIDE[*]}" "the team-number box"
-type_text 3
-click_at "${OK_BUTTON[@]}"
-expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and \"OK\""
+xdotool key shift+Tab 3 Return
+expect_ink "${GREETING_LABEL[@]}" "the greeting after Shift+Tab, 3 and the first Enter after the message box"
 shot windows-03-greeted
 
 click_at "${START_BUTTON[@]}"
