@@ -74,11 +74,20 @@ def covers(attribution_folder, source_folder):
     return source_folder == attribution_folder or source_folder.startswith(attribution_folder + "/")
 
 
-def owning_package(path):
-    result = subprocess.run(["dpkg-query", "-S", path], capture_output=True, text=True)
-    if result.returncode != 0:
-        return None
-    return result.stdout.split(":")[0].strip()
+def owning_packages(paths):
+    """{path: Debian package} for the paths that a package holds, asking dpkg
+    once for all of them (a question costs dpkg a reading of its whole
+    database, a second or so)."""
+    if not paths:
+        return {}
+    # dpkg-query ends with 1 when any path is in no package; those are left out.
+    result = subprocess.run(["dpkg-query", "-S", *sorted(paths)], capture_output=True, text=True)
+    owners = {}
+    for line in result.stdout.splitlines():
+        packages, separator, path = line.rpartition(": ")
+        if separator and path in paths and not packages.startswith("diversion by"):
+            owners[path] = packages.split(",")[0].strip().split(":")[0]  # the first, without ":arch"
+    return owners
 
 
 def analyse(args):
@@ -91,6 +100,7 @@ def analyse(args):
     qt_components = {}  # attribution folder -> entries
     packages = {}       # Debian package -> archives
     unexplained = []
+    toolchain_archives = set()
     for archive, member in sorted(linked_archive_members(args.map)):
         if not os.path.isabs(archive):
             continue  # the game's own libraries, named from its build folder
@@ -103,11 +113,16 @@ def analyse(args):
                 if any(covers(attribution_folder, folder) for folder in folders):
                     qt_components[attribution_folder] = entries
         else:
-            package = owning_package(os.path.realpath(archive))
-            if package is None:
-                unexplained.append(f"{archive}: no Debian package holds it")
-            else:
-                packages.setdefault(package, set()).add(os.path.basename(archive))
+            toolchain_archives.add(archive)
+    # The toolchain's archives: one notice a package, whatever members were taken.
+    real_paths = {archive: os.path.realpath(archive) for archive in toolchain_archives}
+    owners = owning_packages(set(real_paths.values()))
+    for archive in sorted(toolchain_archives):
+        package = owners.get(real_paths[archive])
+        if package is None:
+            unexplained.append(f"{archive}: no Debian package holds it")
+        else:
+            packages.setdefault(package, set()).add(os.path.basename(archive))
     return qt_components, packages, sorted(set(unexplained))
 
 
