@@ -1,16 +1,24 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The program file's version resource, read back from the .exe as Explorer
-reads it (Properties, Details): its copyright line is LICENSE's, Czech letters
-included, with the licence's name, and its description and product name are
-the game's name.
+"""The program file's resources, read back from the .exe as Explorer reads
+them:
 
-    versioninfo.py GAME.exe LICENSE          # checks; prints every string
+- the version resource (Properties, Details): its copyright line is LICENSE's,
+  Czech letters included, with the licence's name, and its description and
+  product name are the game's name;
+- the icon of the file: images from 16 up to 256 pixels, each with alpha
+  (32-bit, or PNG with an alpha channel), so that large views and high
+  densities need not scale a small one up.
+
+    resources.py GAME.exe LICENSE          # checks; prints what it read
 """
 import struct
 import sys
 
+RT_ICON = 3
+RT_GROUP_ICON = 14
 RT_VERSION = 16
+ICON_SIZES = {16, 32, 48, 256}  # at least these
 
 
 def sections(image):
@@ -37,8 +45,8 @@ def file_offset(rva, section_list):
     sys.exit(f"address {rva:#x} lies in no section")
 
 
-def version_resources(image):
-    """The raw VS_VERSIONINFO blocks of the resource section, every language."""
+def resources(image, wanted_type):
+    """{resource id: raw data} of one type in the resource section, every language."""
     directories, section_list = sections(image)
     rva, size = struct.unpack_from("<II", image, directories + 8 * 2)  # the resource directory
     if not size:
@@ -51,16 +59,16 @@ def version_resources(image):
             name, target = struct.unpack_from("<II", image, base + offset + 16 + 8 * i)
             yield name, target
 
-    blocks = []
+    found = {}
     for type_id, type_dir in entries(0):
-        if type_id != RT_VERSION:
+        if type_id != wanted_type:
             continue
-        for _, name_dir in entries(type_dir & 0x7FFFFFFF):
+        for name, name_dir in entries(type_dir & 0x7FFFFFFF):
             for _, data in entries(name_dir & 0x7FFFFFFF):
                 data_rva, data_size = struct.unpack_from("<II", image, base + data)
                 start = file_offset(data_rva, section_list)
-                blocks.append(image[start:start + data_size])
-    return blocks
+                found.setdefault(name, []).append(image[start:start + data_size])
+    return found
 
 
 def align(offset):
@@ -105,6 +113,29 @@ def strings(block):
     return tables
 
 
+def icon_images(image):
+    """[(size, what, has alpha)] of the program's first icon group, as Explorer takes it."""
+    groups = resources(image, RT_GROUP_ICON)
+    if not groups:
+        sys.exit("FAIL: the program has no icon")
+    group = groups[min(groups)][0]  # Explorer shows the first group
+    icons = resources(image, RT_ICON)
+    found = []
+    for i in range(struct.unpack_from("<HHH", group, 0)[2]):
+        width, height, _, _, _, bits, _, icon_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)
+        data = icons[icon_id][0]
+        if data.startswith(b"\x89PNG\r\n\x1a\n"):
+            size = struct.unpack_from(">I", data, 16)[0]
+            colour_type = data[25]  # 4 and 6 are grey and colour with alpha
+            found.append((size, "PNG", colour_type in (4, 6)))
+        else:
+            size, bits = struct.unpack_from("<i", data, 4)[0], struct.unpack_from("<H", data, 14)[0]
+            found.append((size, f"{bits}-bit", bits == 32))
+        if (width or 256) != size or (height or 256) != size:
+            found[-1] = (size, found[-1][1] + f", listed as {width or 256}x{height or 256}", False)
+    return found
+
+
 def main():
     exe, license_path = sys.argv[1:3]
     with open(exe, "rb") as f:
@@ -117,7 +148,7 @@ def main():
         "ProductName": "Silvestrovská hra",
     }
 
-    blocks = version_resources(image)
+    blocks = [block for blocks in resources(image, RT_VERSION).values() for block in blocks]
     if len(blocks) != 1:
         sys.exit(f"FAIL: {len(blocks)} version resources, not one")
     tables = strings(blocks[0])
@@ -131,6 +162,17 @@ def main():
             if values.get(name) != text:
                 print(f"FAIL: {table} {name} is {values.get(name)!r}, not {text!r}", file=sys.stderr)
                 failures += 1
+
+    images = icon_images(image)
+    for size, what, alpha in images:
+        print(f"icon: {size}x{size} {what}{'' if alpha else ', NO ALPHA'}")
+        if not alpha:
+            print(f"FAIL: the icon's {size} pixel image has no alpha", file=sys.stderr)
+            failures += 1
+    missing = ICON_SIZES - {size for size, _, _ in images}
+    if missing:
+        print(f"FAIL: the icon has no image of {sorted(missing)} pixels", file=sys.stderr)
+        failures += 1
     if failures:
         sys.exit(1)
     print("PASS")
