@@ -3,7 +3,9 @@
 # Makes the Windows program, dist/silvestrovska-hra.exe: one self-contained
 # file for 64-bit Windows 10 and 11, cross-built here with mingw-w64; and what
 # is handed out, dist/silvestrovska-hra-VERSION-windows-x64.zip: the .exe with
-# LICENSES.txt, the notices of everything linked into it.
+# LICENSES.txt, the notices of everything linked into it, and the game's
+# source, dist/silvestrovska-hra-VERSION-source.zip, with which anyone can
+# relink it with a changed Qt.
 #
 # On a fresh Debian 12 machine it installs what it needs, builds a static Qt
 # from Debian's own qt6-base source once into a cache folder outside the tree
@@ -12,8 +14,11 @@
 # game against it and checks that the .exe imports nothing that Windows does
 # not ship.
 #
-#   bash scripts/windows.sh           # the .exe
+#   bash scripts/windows.sh           # the .exe and the zip
 #   bash scripts/windows.sh --tests   # also the Windows helpers the tests need
+#   SILVESTROVSKA_QT_SOURCE=DIR bash scripts/windows.sh  # with a changed Qt:
+#       its source folder DIR (a qt6-base of the version of the installed Qt
+#       host tools) in place of Debian's, built with the same configure line
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -72,6 +77,14 @@ qt_configure=(
      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 )
 qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]}"
+# A changed Qt's source is known by its folder and the names, sizes and times
+# of its files: a further change to it makes another Qt.
+qt_source="${SILVESTROVSKA_QT_SOURCE:-}"
+if [[ -n "$qt_source" ]]; then
+  qt_source="$(cd "$qt_source" && pwd)"
+  [[ -x "$qt_source/configure" && -d "$qt_source/src/corelib" ]] || { echo "$qt_source is not a qt6-base source folder" >&2; exit 1; }
+  qt_stamp_text+=" | source $qt_source $(cd "$qt_source" && find . -type f -printf '%P %s %T@\n' | sort | sha256sum | cut -c1-16)"
+fi
 qt_id="$(printf '%s' "$qt_stamp_text" | sha256sum | cut -c1-12)"
 qt_prefix="$cache/qt-$qt_version-win64-static-$qt_id"
 work="$cache/qt-work-$qt_id"
@@ -120,6 +133,12 @@ if [[ "$(cat "$qt_prefix/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" || ! -s "$
   # A work folder with the same stamp is an interrupted build: ninja goes on
   # where it stopped.
   if [[ "$(cat "$work/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" || ! -f "$work/build/build.ninja" ]]; then
+    rm -rf "$work"
+    mkdir -p "$work/src"
+  fi
+  if [[ -n "$qt_source" ]]; then
+    src="$qt_source"
+  elif [[ ! -f "$work/build/build.ninja" ]]; then
     # Debian's qt6-base source needs deb-src entries, which a fresh machine lacks.
     if ! apt-get source --print-uris "qt6-base=$qt_package_version" 2>/dev/null | grep -F '.dsc' >/dev/null; then
       step "Adding Debian's source archive to apt"
@@ -133,15 +152,14 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
       as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     fi
-    rm -rf "$work"
-    mkdir -p "$work/src"
     step "Fetching Debian's qt6-base $qt_package_version source"
     (cd "$work/src" && apt-get source -qq "qt6-base=$qt_package_version" >"$work/source.log" 2>&1) \
       || { cat "$work/source.log" >&2; echo "could not fetch qt6-base $qt_package_version's source" >&2; exit 1; }
-    src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
-    [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
-
-    step "Configuring the static Qt for Windows"
+  fi
+  [[ -n "$qt_source" ]] || src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
+  [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
+  if [[ ! -f "$work/build/build.ninja" ]]; then
+    step "Configuring the static Qt for Windows from $src"
     mkdir -p "$work/build"
     (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" >"$work/configure.log" 2>&1) \
       || { tail -40 "$work/configure.log" >&2; exit 1; }
@@ -149,7 +167,6 @@ EOF
   else
     step "Resuming the static Qt build in $work"
   fi
-  src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
   step "Building the static Qt for Windows (the long step: about 20 minutes the first time)"
   cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
     || { tail -60 "$work/build.log" >&2; exit 1; }
@@ -202,22 +219,13 @@ if grep -q '^There is an export table' <<<"$header"; then
 fi
 step "Built $exe ($(du -h "$exe" | cut -f1)), imports only Windows' own DLLs: $(echo $imports)"
 
-# -- What is handed out: the .exe with its notices ---------------------------
+# -- What is handed out: the .exe with its notices and the game's source -----
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-zip="$root/dist/silvestrovska-hra-$version-windows-x64.zip"
 notices="$build/LICENSES.txt"
 python3 "$root/packaging/windows/licenses.py" --map "$build/silvestrovska-hra.map" --qt-prefix "$qt_prefix" \
-  --qt-source-version "$qt_package_version" --root "$root" --out "$notices"
-rm -f "$zip"
-python3 - "$zip" "$exe" "$notices" <<'EOF'
-import os, sys, time, zipfile
-zip_path, *files = sys.argv[1:]
-with zipfile.ZipFile(zip_path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
-    for path in files:
-        info = zipfile.ZipInfo(os.path.basename(path), time.localtime(os.path.getmtime(path))[:6])
-        info.compress_type = zipfile.ZIP_DEFLATED
-        info.external_attr = 0o644 << 16
-        with open(path, "rb") as f:
-            archive.writestr(info, f.read())
-EOF
-step "Done: $zip ($(du -h "$zip" | cut -f1)): the .exe and LICENSES.txt"
+  --qt-source-version "$qt_package_version" ${qt_source:+--qt-changed} --root "$root" \
+  --source-zip "silvestrovska-hra-$version-source.zip" --out "$notices"
+python3 "$root/packaging/windows/handout.py" --root "$root" --version "$version" \
+  --exe "$exe" --notices "$notices" --out "$root/dist"
+zip="$root/dist/silvestrovska-hra-$version-windows-x64.zip"
+step "Done: $zip ($(du -h "$zip" | cut -f1)): the .exe, LICENSES.txt and the game's source"

@@ -4,8 +4,9 @@
 linked into the .exe, found from the linker's map of it.
 
 - The game's own licence (MIT) and the built-in faces' (SIL OFL 1.1).
-- Qt, linked statically: which version, where its source is, how to relink
-  the game with a changed Qt, and the LGPL-3 with the GPL-3.
+- Qt, linked statically: which version, where its source is, where the
+  game's source is and how to relink the game with a changed Qt, and the
+  LGPL-3 with the GPL-3.
 - Every third-party component of Qt whose code went into the .exe: an archive
   member that the map lists was compiled from source folders (recorded from
   Qt's build when the static Qt was made); a qt_attribution.json in one of
@@ -16,7 +17,8 @@ linked into the .exe, found from the linker's map of it.
   Debian copyright file of the package that holds each archive.
 
     licenses.py --map silvestrovska-hra.map --qt-prefix DIR --root REPO \\
-                --qt-source-version 6.4.2+dfsg-10 --out LICENSES.txt
+                --qt-source-version 6.4.2+dfsg-10 \\
+                --source-zip silvestrovska-hra-1.0.0-source.zip --out LICENSES.txt
     licenses.py ... --list      # what is linked and which notice covers it
 """
 import argparse
@@ -74,11 +76,20 @@ def covers(attribution_folder, source_folder):
     return source_folder == attribution_folder or source_folder.startswith(attribution_folder + "/")
 
 
-def owning_package(path):
-    result = subprocess.run(["dpkg-query", "-S", path], capture_output=True, text=True)
-    if result.returncode != 0:
-        return None
-    return result.stdout.split(":")[0].strip()
+def owning_packages(paths):
+    """{path: Debian package} for the paths that a package holds, asking dpkg
+    once for all of them (a question costs dpkg a reading of its whole
+    database, a second or so)."""
+    if not paths:
+        return {}
+    # dpkg-query ends with 1 when any path is in no package; those are left out.
+    result = subprocess.run(["dpkg-query", "-S", *sorted(paths)], capture_output=True, text=True)
+    owners = {}
+    for line in result.stdout.splitlines():
+        packages, separator, path = line.rpartition(": ")
+        if separator and path in paths and not packages.startswith("diversion by"):
+            owners[path] = packages.split(",")[0].strip().split(":")[0]  # the first, without ":arch"
+    return owners
 
 
 def analyse(args):
@@ -91,6 +102,7 @@ def analyse(args):
     qt_components = {}  # attribution folder -> entries
     packages = {}       # Debian package -> archives
     unexplained = []
+    toolchain_archives = set()
     for archive, member in sorted(linked_archive_members(args.map)):
         if not os.path.isabs(archive):
             continue  # the game's own libraries, named from its build folder
@@ -103,11 +115,16 @@ def analyse(args):
                 if any(covers(attribution_folder, folder) for folder in folders):
                     qt_components[attribution_folder] = entries
         else:
-            package = owning_package(os.path.realpath(archive))
-            if package is None:
-                unexplained.append(f"{archive}: no Debian package holds it")
-            else:
-                packages.setdefault(package, set()).add(os.path.basename(archive))
+            toolchain_archives.add(archive)
+    # The toolchain's archives: one notice a package, whatever members were taken.
+    real_paths = {archive: os.path.realpath(archive) for archive in toolchain_archives}
+    owners = owning_packages(set(real_paths.values()))
+    for archive in sorted(toolchain_archives):
+        package = owners.get(real_paths[archive])
+        if package is None:
+            unexplained.append(f"{archive}: no Debian package holds it")
+        else:
+            packages.setdefault(package, set()).add(os.path.basename(archive))
     return qt_components, packages, sorted(set(unexplained))
 
 
@@ -168,19 +185,26 @@ def write(args, qt_components, packages):
         "the GNU General Public License version 3, whose text follows it.\n\n"
         f"Qt's source: Debian's source package qt6-base, version {args.qt_source_version}\n"
         f"(on Debian: apt-get source qt6-base={args.qt_source_version}; every Debian\n"
-        "source package stays available at snapshot.debian.org), built unchanged with\n"
-        "the configure line in scripts/windows.sh. One change is made to the built\n"
-        "library: QtCore's linker directive that makes a program export the symbol\n"
-        "qt_startup_hook is removed, so that the program exports nothing.\n\n"
-        "Relinking the game with a changed Qt: the game's complete source comes with\n"
-        "it (the project's repository), and one command builds the Qt above and links\n"
-        "the game against it, on Debian 12:\n\n"
+        "source package stays available at snapshot.debian.org), built "
+        + ("from a changed\ncopy of it with" if args.qt_changed else "unchanged\nwith") +
+        " the configure line in scripts/windows.sh. One change is made to\n"
+        "the built library: QtCore's linker directive that makes a program export\n"
+        "the symbol qt_startup_hook is removed, so that the program exports nothing.\n\n"
+        "Relinking the game with a changed Qt: the game's complete source, the very\n"
+        f"tree this program was built from, is in {args.source_zip},\n"
+        "which comes in the same zip as this file. On Debian 12 (64-bit PC), unpack\n"
+        "it (with unzip, from Debian's package unzip) and, in the folder it makes,\n"
+        "run\n\n"
         "    bash scripts/windows.sh\n\n"
-        "To use a changed Qt, build that Qt statically with the configure line in\n"
-        "scripts/windows.sh and point the game's build at it (its CMake toolchain\n"
-        "file, lib/cmake/Qt6/qt.toolchain.cmake), as the script does; the result is\n"
-        "dist/silvestrovska-hra.exe. Nothing in the program stops it from working\n"
-        "with a changed Qt."))
+        "It installs the Debian packages it needs (through sudo unless run as root),\n"
+        "fetches the Qt source above, builds that Qt statically once (20 to 60 minutes\n"
+        "on two cores) and links the game against it: dist/silvestrovska-hra.exe, with\n"
+        "this handout's zip beside it. To link the game with a changed Qt, unpack the\n"
+        "Qt source above, change it (its version stays the one of Debian's Qt host\n"
+        "tools, which the build uses), and name its folder:\n\n"
+        "    SILVESTROVSKA_QT_SOURCE=/path/to/qt6-base-folder bash scripts/windows.sh\n\n"
+        "That Qt is built with the same configure line and the game is linked against\n"
+        "it. Nothing in the program stops it from working with a changed Qt."))
     out.append(section("GNU Lesser General Public License version 3", read(os.path.join(licences, "LGPL-3.0-only.txt"))))
     out.append(section("GNU General Public License version 3", read(os.path.join(licences, "GPL-3.0-only.txt"))))
 
@@ -221,6 +245,8 @@ def main():
     parser.add_argument("--qt-prefix", required=True)
     parser.add_argument("--qt-source-version", required=True)
     parser.add_argument("--root", required=True)
+    parser.add_argument("--source-zip", required=True, help="the name of the game's source zip in the handout")
+    parser.add_argument("--qt-changed", action="store_true", help="Qt was built from a changed source")
     parser.add_argument("--out")
     parser.add_argument("--list", action="store_true")
     args = parser.parse_args()
