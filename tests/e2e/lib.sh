@@ -150,15 +150,37 @@ keys_for_answer_letters() {
   done
 }
 
-start_x() {
+# A private X server and openbox on it; false when either did not come up.
+start_server_and_window_manager() {
+  rm -f "$WORK/display"
   Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  await 10 "Xvfb to start" test -s "$WORK/display"
+  wait_for 10 test -s "$WORK/display" || return 1
   export DISPLAY=":$(head -n1 "$WORK/display")"
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
   # openbox sets the work area once its start-up is over and it manages new windows.
-  await 10 "openbox to start" sh -c 'xprop -root -notype _NET_WORKAREA | grep -q ='
+  wait_for 10 sh -c 'xprop -root -notype _NET_WORKAREA | grep -q ='
+}
+
+stop_server_and_window_manager() {
+  local pid
+  for pid in "$WM_PID" "$XVFB_PID"; do
+    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  done
+  WM_PID=""
+  XVFB_PID=""
+}
+
+start_x() {
+  local attempt
+  for attempt in 1 2 3; do
+    start_server_and_window_manager && break
+    # Two X servers starting at the same moment (another test run beside this
+    # one) can both be given one display number; the loser starts again.
+    stop_server_and_window_manager
+    ((attempt < 3)) || fail "start-up: waited three times 10 s for Xvfb and openbox to start"
+  done
   keys_for_answer_letters
   if [[ "$GAME" == *.exe && ! -f "$WINEPREFIX/system.reg" ]]; then
     local started=$SECONDS
