@@ -7,51 +7,47 @@
 # on the keypad, with the keypad's Enter.
 source "$(dirname "$0")/lib.sh"
 
-# Waits for the message box and sets BOX to it; $1 says which stage awaits it.
-await_box() {
-  wait_for 10 xdotool search --onlyvisible --name "^Skrbenice\$" || fail "$1: no message box showed"
-  BOX="$(xdotool search --onlyvisible --name "^Skrbenice\$" | head -n1)"
-}
-
-# Waits until the message box has gone; $1 says which stage awaits it.
+# Waits until the message box has gone; $1 says which step awaits it.
 await_no_box() {
-  wait_for 10 sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"' || fail "$1: the message box stayed"
+  await "$STATE_SECONDS" "the message box to go: $1" sh -c '! xdotool search --onlyvisible --name "^Skrbenice\$"'
 }
 
 start_x
 start_game
 
 # A number out of range: the box; another program destroys it.
+step "team 9"
 xdotool key KP_9 KP_Enter
-await_box "team 9"
+await_message_box "after 9 and Enter on the keypad"
 xdotool windowclose "$BOX"
-await_no_box "team 9, box destroyed"
-kill -0 "$GAME_PID" || fail "team 9, box destroyed: the game ended"
-expect_ink "${PROMPT_LABEL[@]}"
-expect_blank "${GREETING_LABEL[@]}"
+await_no_box "destroyed by another program"
+kill -0 "$GAME_PID" || fail "the game ended when its message box was destroyed"
+expect_ink "${PROMPT_LABEL[@]}" "the prompt, still there after the destroyed box"
+expect_blank "${GREETING_LABEL[@]}" "no greeting after a wrong number"
 
 # The sign-in goes on: the old number selected and typed over on the keypad.
+step "sign-in"
 click_at "${TEAM_BOX[@]}"
-xdotool key ctrl+a KP_3
-sleep 0.3
-xdotool key KP_Enter
-expect_ink "${GREETING_LABEL[@]}" # "Ahoj týme číslo 3!"
-expect_blank "${PROMPT_LABEL[@]}"
+xdotool key ctrl+a KP_3 KP_Enter # in the X server's order, after the click
+expect_ink "${GREETING_LABEL[@]}" "the greeting after 3 and Enter on the keypad" # "Ahoj týme číslo 3!"
+expect_blank "${PROMPT_LABEL[@]}" "the prompt gone with the greeting"
 
-# Through every stage to the closing panel.
+# Through every stage to the closing panel, each left by Enter in its box.
 click_at "${START_BUTTON[@]}"
-expect_ink "${RIDDLE_0[@]}"
 for ((stage = 0; stage < STAGES; stage++)); do
+  step "stage $stage"
+  expect_next_off "$stage" "as stage $stage opens"
   xdotool type --delay 60 "${ANSWERS[$stage]}"
-  sleep 0.3
-  click_at "${NEXT_BUTTON[@]}"
+  expect_next_on "$stage" "after typing \"${ANSWERS[$stage]}\""
+  xdotool key Return
 done
-expect_ink "${COORDINATES[@]}"
+step "closing panel"
+expect_ink "${COORDINATES[@]}" "the coordinates after Enter in the last stage's box"
 
 # "Spálit zprávu": its box destroyed ends the program as OK would.
 click_at "${BURN_BUTTON[@]}"
-await_box "burn"
-kill -0 "$GAME_PID" || fail "burn: the game ended before its message was closed"
+await_message_box "after a click on \"Spálit zprávu\""
+kill -0 "$GAME_PID" || fail "the game ended before its message was closed"
 xdotool windowclose "$BOX"
 expect_exit_0
 echo "PASS"
