@@ -39,7 +39,7 @@ legacy="$(xprop -id "$WINDOW" WM_NAME | sed 's/^WM_NAME([A-Z_]*) = //')"
 [[ "$legacy" == "\"$TITLE\"" ]] || fail "under LANG=C the legacy WM_NAME is $legacy"
 
 wait_for 5 sh -c "xprop -id $WINDOW _NET_FRAME_EXTENTS | grep -q ="
-sleep 0.5
+await "$STATE_SECONDS" "the framed window to keep its place" stays_put "$WINDOW"
 click_close_box
 expect_exit_0
 left="$(helpers)"
