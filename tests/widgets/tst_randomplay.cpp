@@ -21,6 +21,7 @@
 #include "support/gamerules.h"
 
 #include <QClipboard>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -132,35 +133,17 @@ private:
 
     QWidget *widgetOf(const ControlId &id)
     {
-        const QString &n = id.name;
-        const qint16 k = qint16(id.index);
-        if (n == u"fraUvod")
-            return w().fraUvod;
-        if (n == u"txtUvod")
-            return w().txtUvod;
-        if (n == u"cmdUvod")
-            return w().cmdUvod;
-        if (n == u"cmdVstup")
-            return w().cmdVstup;
-        if (n == u"lblUvod")
-            return w().lblUvod(k);
-        if (n == u"fraTest")
-            return w().fraTest(k);
-        if (n == u"txtText")
-            return w().txtText(k);
-        if (n == u"cmdOK")
-            return w().cmdOK(k);
-        if (n == u"cmdHelp")
-            return w().cmdHelp(k);
-        if (n == u"lblHelp")
-            return w().lblHelp(k);
-        if (n == u"Image3")
-            return w().Image3;
-        if (n == u"fraZaver")
-            return w().fraZaver;
-        if (n == u"cmdKonec")
-            return w().cmdKonec;
-        qFatal("the random play knows no control %s", qPrintable(id.text()));
+        // The description's control ids by the names the rules use, made once.
+        static const QHash<QString, flow::ControlId> described = [] {
+            QHash<QString, flow::ControlId> ids;
+            for (const app::ControlDescription &row : app::controlDescriptions())
+                ids.insert(app::controlName(row.control), row.control);
+            return ids;
+        }();
+        const auto found = described.constFind(id.text());
+        if (found == described.constEnd())
+            qFatal("the random play knows no control %s", qPrintable(id.text()));
+        return qobject_cast<QWidget *>(w().control(*found));
     }
 
     // The controls compared after every action: the panels, the boxes and
