@@ -61,28 +61,72 @@ qt_package_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"  # 6.4.
 qt_version="${qt_package_version#*:}"
 qt_version="${qt_version%%[+~-]*}"                                     # 6.4.2
 
+# A changed Qt's source, when one is named (see above).
+qt_source="${SILVESTROVSKA_QT_SOURCE:-}"
+if [[ -n "$qt_source" ]]; then
+  qt_source="$(cd "$qt_source" && pwd)"
+  [[ -x "$qt_source/configure" && -d "$qt_source/src/corelib" ]] || { echo "$qt_source is not a qt6-base source folder" >&2; exit 1; }
+fi
+
+# Our changes to Qt's source, applied to Debian's, each with its reason at its
+# head: the only files a Qt program reads at start unasked, its logging rules
+# in qtlogging.ini, are left unread (QT_NO_LOGGING_CONFIG_FILES below); the
+# rest let Qt build with the features left out below.
+# A changed Qt's source is used as it is: whoever changes it may apply these.
+qt_patches=("$root"/packaging/windows/qt-patches/*.patch)
+# __FILE__ names Qt's files from the source folder down, not from this
+# machine's cache or the changed source's place.
+qt_file_names="-fmacro-prefix-map=$cache/=${qt_source:+ -fmacro-prefix-map=$(dirname "$qt_source")/=}"
+
 # The configure line, one reason a line:
 qt_configure=(
   -release -static -static-runtime   # one .exe: Qt and the C/C++ runtimes linked in
   -xplatform win32-g++               # the target is Windows with MinGW
   -qt-host-path /usr                 # moc, rcc and uic from Debian's qt6-base-dev-tools
   -nomake examples -nomake tests
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype  # bundled, no DLLs
+  -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz  # bundled, no DLLs
+  -no-freetype                       # Windows' own font engines draw the text
   -no-zstd                           # Debian's patch would want a shared libzstd
   -no-icu -no-dbus -no-opengl -no-feature-vulkan  # not used by the game
   -no-feature-network -no-feature-sql -no-feature-printsupport
   -no-feature-xml -no-feature-concurrent
   -no-feature-tabletevent            # Debian's source has no wintab headers
+  # No path of this machine in the program, and no file read at start: Qt
+  # finds itself beside the program, reads no qt.conf and loads no plugin
+  # from a folder (the plugins it needs are linked in).
+  -feature-relocatable -no-feature-settings -no-feature-library
+  # What the game never uses, so that it is not linked in: Core's
+  # processes, MIME types, file watching and shared memory; Gui's movies,
+  # PDF, pictures and document writers; and the widgets beyond the few the
+  # window shows, its message box and its text boxes' menu. (The
+  # windowsvista style is written against item views, tab bars, spin boxes
+  # and the input dialog, so those stay.)
+  -no-feature-process -no-feature-mimetype -no-feature-filesystemwatcher
+  -no-feature-sharedmemory -no-feature-systemsemaphore
+  -no-feature-movie -no-feature-gif -no-feature-pdf -no-feature-picture
+  -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+  -no-feature-systemtrayicon -no-feature-sessionmanager -no-feature-undocommand
+  -no-feature-style-fusion -no-feature-style-stylesheet -no-feature-graphicsview
+  -no-feature-colordialog -no-feature-fontdialog -no-feature-errormessage
+  -no-feature-wizard -no-feature-progressdialog
+  -no-feature-mdiarea -no-feature-mainwindow -no-feature-dockwidget
+  -no-feature-toolbar -no-feature-menubar -no-feature-statusbar
+  -no-feature-toolbox -no-feature-splitter
+  -no-feature-splashscreen -no-feature-textbrowser -no-feature-syntaxhighlighter
+  -no-feature-datetimeedit -no-feature-calendarwidget
+  -no-feature-lcdnumber -no-feature-dial -no-feature-keysequenceedit
+  -no-feature-whatsthis -no-feature-scroller
   -- -DCMAKE_TOOLCHAIN_FILE="$toolchain"
      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+     "-DCMAKE_C_FLAGS=$qt_file_names"
+     "-DCMAKE_CXX_FLAGS=$qt_file_names -DQT_NO_LOGGING_CONFIG_FILES"
 )
 qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]}"
+qt_stamp_text+=" | patches $(cat "${qt_patches[@]}" | sha256sum | cut -c1-16)"
 # A changed Qt's source is known by its folder and the names, sizes and times
 # of its files: a further change to it makes another Qt.
-qt_source="${SILVESTROVSKA_QT_SOURCE:-}"
 if [[ -n "$qt_source" ]]; then
-  qt_source="$(cd "$qt_source" && pwd)"
-  [[ -x "$qt_source/configure" && -d "$qt_source/src/corelib" ]] || { echo "$qt_source is not a qt6-base source folder" >&2; exit 1; }
   qt_stamp_text+=" | source $qt_source $(cd "$qt_source" && find . -type f -printf '%P %s %T@\n' | sort | sha256sum | cut -c1-16)"
 fi
 qt_id="$(printf '%s' "$qt_stamp_text" | sha256sum | cut -c1-12)"
@@ -159,6 +203,13 @@ EOF
   [[ -n "$qt_source" ]] || src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
   [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
   if [[ ! -f "$work/build/build.ninja" ]]; then
+    if [[ -z "$qt_source" ]]; then
+      for qt_patch in "${qt_patches[@]}"; do
+        step "Applying $(basename "$qt_patch") to Qt's source"
+        patch -d "$src" -p1 --forward --quiet <"$qt_patch" \
+          || { echo "could not apply $qt_patch to $src" >&2; exit 1; }
+      done
+    fi
     step "Configuring the static Qt for Windows from $src"
     mkdir -p "$work/build"
     (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" >"$work/configure.log" 2>&1) \
@@ -168,8 +219,9 @@ EOF
     step "Resuming the static Qt build in $work"
   fi
   step "Building the static Qt for Windows (the long step: about 20 minutes the first time)"
-  cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-    || { tail -60 "$work/build.log" >&2; exit 1; }
+  # On past a failure, so that one run shows every file that does not build.
+  cmake --build "$work/build" --parallel "$(nproc)" -- -k 0 >"$work/build.log" 2>&1 \
+    || { grep -A12 '^FAILED: ' "$work/build.log" | head -200 >&2; echo "the static Qt did not build: $work/build.log" >&2; exit 1; }
   cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -20 "$work/install.log" >&2; exit 1; }
   # QtCore asks, even when static, that every program linking it export
   # qt_startup_hook (a hook for shared builds); a program for Windows exports
@@ -185,6 +237,13 @@ fi
 
 # -- The game ----------------------------------------------------------------
 step "Building the game for Windows"
+# A build folder made against another Qt (another configure line, patch or
+# changed source) starts over: CMake keeps the Qt it first found.
+if [[ -f "$build/CMakeCache.txt" ]] \
+   && ! grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+  step "The game's Windows build was made against another Qt: starting it over"
+  rm -rf "$build"
+fi
 mkdir -p "$build"
 # The preset "windows" (CMakePresets.json) against this static Qt and toolchain.
 export GAME_WINDOWS_QT="$qt_prefix" GAME_WINDOWS_TOOLCHAIN="$toolchain"

@@ -58,6 +58,7 @@ has "apt-get source qt6-base="
 has "bash scripts/windows.sh"
 has "is in $source_name"
 has "SILVESTROVSKA_QT_SOURCE="
+has "packaging/windows/qt-patches"
 
 # Every third-party notice of Qt whose source folder, or a folder below it,
 # went into an archive member that was linked.
