@@ -9,7 +9,7 @@
 #
 # On a fresh Debian 12 machine it installs what it needs, builds a static Qt
 # from Debian's own qt6-base source once into a cache folder outside the tree
-# (about 20 minutes on two cores; reused while the Qt version and the
+# (about 15 minutes on two cores; reused while the Qt version and the
 # configure line stay the same; an interrupted build resumes), then builds the
 # game against it and checks that the .exe imports nothing that Windows does
 # not ship.
@@ -218,7 +218,7 @@ EOF
   else
     step "Resuming the static Qt build in $work"
   fi
-  step "Building the static Qt for Windows (the long step: about 20 minutes the first time)"
+  step "Building the static Qt for Windows (the long step: about 15 minutes the first time)"
   # On past a failure, so that one run shows every file that does not build.
   cmake --build "$work/build" --parallel "$(nproc)" -- -k 0 >"$work/build.log" 2>&1 \
     || { grep -A12 '^FAILED: ' "$work/build.log" | head -200 >&2; echo "the static Qt did not build: $work/build.log" >&2; exit 1; }

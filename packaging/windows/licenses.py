@@ -201,7 +201,7 @@ def write(args, qt_components, packages):
         "run\n\n"
         "    bash scripts/windows.sh\n\n"
         "It installs the Debian packages it needs (through sudo unless run as root),\n"
-        "fetches the Qt source above, builds that Qt statically once (20 to 60 minutes\n"
+        "fetches the Qt source above, builds that Qt statically once (15 to 45 minutes\n"
         "on two cores) and links the game against it: dist/silvestrovska-hra.exe, with\n"
         "this handout's zip beside it. To link the game with a changed Qt, unpack the\n"
         "Qt source above, change it (its version stays the one of Debian's Qt host\n"
