@@ -9,8 +9,9 @@
 #
 # On a fresh Debian 12 machine it installs what it needs, builds a static Qt
 # from Debian's own qt6-base source once into a cache folder outside the tree
-# (about 15 minutes on two cores; reused while the Qt version and the
-# configure line stay the same; an interrupted build resumes), then builds the
+# (about 15 minutes on two cores; reused while Debian's Qt version, the
+# configure line and our patches stay the same; an interrupted build resumes),
+# then builds the
 # game against it and checks that the .exe imports nothing that Windows does
 # not ship.
 #
@@ -18,7 +19,8 @@
 #   bash scripts/windows.sh --tests   # also the Windows helpers the tests need
 #   SILVESTROVSKA_QT_SOURCE=DIR bash scripts/windows.sh  # with a changed Qt:
 #       its source folder DIR (a qt6-base of the version of the installed Qt
-#       host tools) in place of Debian's, built with the same configure line
+#       host tools) in place of Debian's, copied, given our patches where it
+#       lacks them, and built with the same configure line
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -42,6 +44,9 @@ install_missing "${packages[@]}"
 # One build at a time in the cache: a second run waits here rather than
 # removing the first one's work.
 mkdir -p "$cache"
+cache="$(cd "$cache" && pwd)"
+# The cache's path goes into compiler flags, which a blank would split.
+[[ "$cache" != *[[:space:]]* ]] || { echo "the cache folder's path has a blank: $cache (set SILVESTROVSKA_CACHE)" >&2; exit 1; }
 exec 9>"$cache/lock"
 if ! flock -n 9; then
   step "Waiting for another build in $cache"
@@ -68,15 +73,15 @@ if [[ -n "$qt_source" ]]; then
   [[ -x "$qt_source/configure" && -d "$qt_source/src/corelib" ]] || { echo "$qt_source is not a qt6-base source folder" >&2; exit 1; }
 fi
 
-# Our changes to Qt's source, applied to Debian's, each with its reason at its
-# head: the only files a Qt program reads at start unasked, its logging rules
-# in qtlogging.ini, are left unread (QT_NO_LOGGING_CONFIG_FILES below); the
-# rest let Qt build with the features left out below.
-# A changed Qt's source is used as it is: whoever changes it may apply these.
+# Our changes to Qt's source, each with its reason at its head: the only
+# files a Qt program reads at start unasked, its logging rules in
+# qtlogging.ini, are left unread (QT_NO_LOGGING_CONFIG_FILES below); the rest
+# let Qt build with the features left out below. They go onto Debian's
+# source, and onto a changed source where it does not have them yet.
 qt_patches=("$root"/packaging/windows/qt-patches/*.patch)
-# __FILE__ names Qt's files from the source folder down, not from this
-# machine's cache or the changed source's place.
-qt_file_names="-fmacro-prefix-map=$cache/=${qt_source:+ -fmacro-prefix-map=$(dirname "$qt_source")/=}"
+# Qt is built from a source folder in the cache (a changed one is copied
+# there), and __FILE__ names its files from the cache down.
+qt_file_names="-fmacro-prefix-map=$cache/="
 
 # The configure line, one reason a line:
 qt_configure=(
@@ -122,7 +127,7 @@ qt_configure=(
      "-DCMAKE_C_FLAGS=$qt_file_names"
      "-DCMAKE_CXX_FLAGS=$qt_file_names -DQT_NO_LOGGING_CONFIG_FILES"
 )
-qt_stamp_text="qt6-base $qt_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]}"
+qt_stamp_text="qt6-base $qt_package_version | $(x86_64-w64-mingw32-g++-posix -dumpfullversion) | ${qt_configure[*]}"
 qt_stamp_text+=" | patches $(cat "${qt_patches[@]}" | sha256sum | cut -c1-16)"
 # A changed Qt's source is known by its folder and the names, sizes and times
 # of its files: a further change to it makes another Qt.
@@ -181,7 +186,12 @@ if [[ "$(cat "$qt_prefix/stamp.txt" 2>/dev/null)" != "$qt_stamp_text" || ! -s "$
     mkdir -p "$work/src"
   fi
   if [[ -n "$qt_source" ]]; then
-    src="$qt_source"
+    src="$work/src/$(basename "$qt_source")"
+    if [[ ! -f "$work/build/build.ninja" ]]; then
+      step "Copying the changed Qt source $qt_source"
+      rm -rf "$src"
+      cp -a "$qt_source" "$src"
+    fi
   elif [[ ! -f "$work/build/build.ninja" ]]; then
     # Debian's qt6-base source needs deb-src entries, which a fresh machine lacks.
     if ! apt-get source --print-uris "qt6-base=$qt_package_version" 2>/dev/null | grep -F '.dsc' >/dev/null; then
@@ -203,13 +213,15 @@ EOF
   [[ -n "$qt_source" ]] || src="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
   [[ -x "$src/configure" ]] || { echo "no qt6-base source in $work/src" >&2; exit 1; }
   if [[ ! -f "$work/build/build.ninja" ]]; then
-    if [[ -z "$qt_source" ]]; then
-      for qt_patch in "${qt_patches[@]}"; do
-        step "Applying $(basename "$qt_patch") to Qt's source"
-        patch -d "$src" -p1 --forward --quiet <"$qt_patch" \
-          || { echo "could not apply $qt_patch to $src" >&2; exit 1; }
-      done
-    fi
+    for qt_patch in "${qt_patches[@]}"; do
+      if patch -d "$src" -p1 -R -f --dry-run --quiet <"$qt_patch" >/dev/null 2>&1; then
+        step "Qt's source has $(basename "$qt_patch") already"
+        continue
+      fi
+      step "Applying $(basename "$qt_patch") to Qt's source"
+      patch -d "$src" -p1 -f --quiet <"$qt_patch" \
+        || { echo "could not apply $qt_patch to the Qt source${qt_source:+ $qt_source} (in $src)" >&2; exit 1; }
+    done
     step "Configuring the static Qt for Windows from $src"
     mkdir -p "$work/build"
     (cd "$work/build" && "$src/configure" -prefix "$qt_prefix" "${qt_configure[@]}" >"$work/configure.log" 2>&1) \
@@ -220,8 +232,12 @@ EOF
   fi
   step "Building the static Qt for Windows (the long step: about 15 minutes the first time)"
   # On past a failure, so that one run shows every file that does not build.
-  cmake --build "$work/build" --parallel "$(nproc)" -- -k 0 >"$work/build.log" 2>&1 \
-    || { grep -A12 '^FAILED: ' "$work/build.log" | head -200 >&2; echo "the static Qt did not build: $work/build.log" >&2; exit 1; }
+  if ! cmake --build "$work/build" --parallel "$(nproc)" -- -k 0 >"$work/build.log" 2>&1; then
+    { grep -A12 '^FAILED: ' "$work/build.log" || tail -60 "$work/build.log"; } >"$work/failed.log" || true
+    head -200 "$work/failed.log" >&2 || true
+    echo "the static Qt did not build: $work/build.log" >&2
+    exit 1
+  fi
   cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -20 "$work/install.log" >&2; exit 1; }
   # QtCore asks, even when static, that every program linking it export
   # qt_startup_hook (a hook for shared builds); a program for Windows exports

@@ -185,15 +185,13 @@ def write(args, qt_components, packages):
         "the GNU General Public License version 3, whose text follows it.\n\n"
         f"Qt's source: Debian's source package qt6-base, version {args.qt_source_version}\n"
         f"(on Debian: apt-get source qt6-base={args.qt_source_version}; every Debian\n"
-        "source package stays available at snapshot.debian.org), built "
-        + ("from a changed\ncopy of it" if args.qt_changed else
-           "with the patches\nin packaging/windows/qt-patches (one leaves Qt's logging rules files\n"
-           "unread, the others let Qt build with the features the configure line\n"
-           "leaves out)") +
-        " and with the configure line in scripts/windows.sh. One change is\n"
-        "made to the built library: QtCore's linker directive that makes a program\n"
-        "export the symbol qt_startup_hook is removed, so that the program exports\n"
-        "nothing.\n\n"
+        "source package stays available at snapshot.debian.org), "
+        + ("changed, " if args.qt_changed else "") +
+        "with the patches in\npackaging/windows/qt-patches (one leaves Qt's logging rules files unread,\n"
+        "the others let Qt build with the features the configure line leaves out),\n"
+        "built with the configure line in scripts/windows.sh. One change is made to\n"
+        "the built library: QtCore's linker directive that makes a program export\n"
+        "the symbol qt_startup_hook is removed, so that the program exports nothing.\n\n"
         "Relinking the game with a changed Qt: the game's complete source, the very\n"
         f"tree this program was built from, is in {args.source_zip},\n"
         "which comes in the same zip as this file. On Debian 12 (64-bit PC), unpack\n"
@@ -205,11 +203,12 @@ def write(args, qt_components, packages):
         "on two cores) and links the game against it: dist/silvestrovska-hra.exe, with\n"
         "this handout's zip beside it. To link the game with a changed Qt, unpack the\n"
         "Qt source above, change it (its version stays the one of Debian's Qt host\n"
-        "tools, which the build uses; apply the patches above to keep what they do),\n"
-        "and name its folder:\n\n"
+        "tools, which the build uses), and name its folder:\n\n"
         "    SILVESTROVSKA_QT_SOURCE=/path/to/qt6-base-folder bash scripts/windows.sh\n\n"
-        "That Qt is built with the same configure line and the game is linked against\n"
-        "it. Nothing in the program stops it from working with a changed Qt."))
+        "The script copies that folder, gives the copy those of the patches above that\n"
+        "it does not have yet, builds it with the same configure line and links the\n"
+        "game against it. Nothing in the program stops it from working with a changed\n"
+        "Qt."))
     out.append(section("GNU Lesser General Public License version 3", read(os.path.join(licences, "LGPL-3.0-only.txt"))))
     out.append(section("GNU General Public License version 3", read(os.path.join(licences, "GPL-3.0-only.txt"))))
 

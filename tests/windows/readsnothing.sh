@@ -59,6 +59,9 @@ under() {
 forbidden="$(grep -iE '(^|\\)(qt6?\.conf|qtlogging\.ini)$' "$WORK/looked-for.txt" || true)"
 [[ -z "$forbidden" ]] || fail "the game looked for Qt's configuration files: $(head -5 <<<"$forbidden" | tr '\n' ' ')"
 for folder in "${builder_folders[@]}"; do
+  # A builder's folder that holds this test's own (a temporary folder under
+  # the home) is looked at for the program's own folder.
+  [[ "$WORK/" != "$folder/"* ]] || continue
   windows_folder="$(tr / '\\' <<<"${folder#/}")"
   found="$(under "$windows_folder" <"$WORK/looked-for.txt")"
   [[ -z "$found" ]] || fail "the game looked in the builder's $folder: $(head -3 <<<"$found" | tr '\n' ' ')"
