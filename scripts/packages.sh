@@ -17,7 +17,8 @@ test_packages=(xvfb openbox xdotool x11-utils imagemagick
 bench_packages=(libx11-dev libxtst-dev bc xclip)
 # The Windows program: the cross compilers, Debian's Qt host tools (moc, rcc
 # and uic of the same Qt version, which the cross build runs here), dpkg-dev
-# and xz for Qt's source, python3 for the notices and the zips.
+# and xz for Qt's source, patch for our changes to it, python3 for the notices
+# and the zips.
 windows_packages=(ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   binutils-mingw-w64-x86-64 dpkg-dev patch xz-utils python3)
 # Its tests: wine with its own fonts, in the X server of the tests above.

@@ -11,9 +11,8 @@
 # from Debian's own qt6-base source once into a cache folder outside the tree
 # (about 15 minutes on two cores; reused while Debian's Qt version, the
 # configure line and our patches stay the same; an interrupted build resumes),
-# then builds the
-# game against it and checks that the .exe imports nothing that Windows does
-# not ship.
+# then builds the game against it and checks that the .exe imports nothing
+# that Windows does not ship.
 #
 #   bash scripts/windows.sh           # the .exe and the zip
 #   bash scripts/windows.sh --tests   # also the Windows helpers the tests need

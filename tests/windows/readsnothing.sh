@@ -15,11 +15,11 @@ builder_folders=("$qt_prefix" "$(dirname "$qt_prefix")" "$root")
 [[ -n "${HOME:-}" && "$HOME" != / ]] && builder_folders+=("$HOME")
 
 step "the paths in the .exe"
-# Every text in it, in bytes and in UTF-16, that looks like a Unix path.
-paths="$( { strings -a -n 5 "$1"; strings -a -n 5 -e l "$1"; } \
-  | grep -oE '(^|[^A-Za-z0-9_.])/(root|home|tmp|usr|build|work|srv|opt|var)/[^ "]*' | sort -u || true)"
+# Every text in it, in bytes and in UTF-16.
+{ strings -a -n 5 "$1"; strings -a -n 5 -e l "$1"; } >"$WORK/strings.txt"
+paths="$(grep -oE '(^|[^A-Za-z0-9_.])/(root|home|tmp|usr|build|work|srv|opt|var)/[^ "]*' "$WORK/strings.txt" | sort -u || true)"
 for folder in "${builder_folders[@]}"; do
-  found="$( { strings -a -n 5 "$1"; strings -a -n 5 -e l "$1"; } | grep -F -- "$folder" | sort -u || true)"
+  found="$(grep -F -- "$folder" "$WORK/strings.txt" | sort -u || true)"
   [[ -z "$found" ]] || fail "the .exe names the builder's $folder: $(head -3 <<<"$found" | tr '\n' ' ')"
 done
 [[ -z "$paths" ]] || fail "the .exe holds paths of the machine that built it: $(head -5 <<<"$paths" | tr '\n' ' ')"
