@@ -27,7 +27,9 @@ done
 # A copy in a folder of its own, as a player's download folder.
 mkdir -p "$WORK/download"
 cp "$1" "$WORK/download/silvestrovska-hra.exe"
-trace="$WORK/trace.log"
+# Wine's trace, and its messages, are kept with the screenshots when the test
+# fails (wine has once ended here with status 1 before any window showed).
+trace="$SHOTS/wine-trace.log"
 # Started from its own folder, as Explorer starts it.
 GAME_COMMAND=(sh -c 'cd "$(dirname "$1")" && WINEDEBUG=+pid,+file exec wine "$1" 2>"$2"' sh "$WORK/download/silvestrovska-hra.exe" "$trace")
 start_x
