@@ -89,7 +89,7 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         auto *picture = new QLabel(container);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const QString name = flow::nameOf(d.control.name).toString();
-        picture->setAccessibleName(resources::pictureDescription(name));
+        picture->setAccessibleName(text); // what the picture shows, in words
         new PictureOnFirstShow(picture, name);
         return picture;
     }

@@ -160,9 +160,11 @@ constexpr ControlDescription controls[] = {
      .start = Disabled, .font = &sans975,
      .text = dale},
     {.control = {Image3}, .container = {fraTest, 3},
-     .left = 5760, .top = 240, .width = 1980, .height = 2220},
+     .left = 5760, .top = 240, .width = 1980, .height = 2220,
+     .text = u"Nápověda: začíná D V O, pak 5 prázdných míst. Celkem 8 písmen."},
     {.control = {Image2}, .container = {fraTest, 3},
-     .left = 120, .top = 240, .width = 5415, .height = 4065},
+     .left = 120, .top = 240, .width = 5415, .height = 4065,
+     .text = u"Přesmyčka. Jak se jmenuje chata? Písmena na sněhových koulích: D R Y A Č K V O."},
 
     // Stage 4
     {.control = {txtText, 4}, .container = {fraTest, 4},
@@ -193,7 +195,9 @@ constexpr ControlDescription controls[] = {
      .start = Disabled, .font = &sans975,
      .text = dale},
     {.control = {Image4}, .container = {fraTest, 5},
-     .left = 1080, .top = 960, .width = 6750, .height = 3255},
+     .left = 1080, .top = 960, .width = 6750, .height = 3255,
+     .text = u"Výškový profil trasy, kontroly zleva doprava: kontrola 1 ve výšce 804 metrů, kontrola 2 ve výšce "
+       u"734 metrů, kontrola 3 ve výšce 1012 metrů, kontrola 4 ve výšce 943 metrů, kontrola 5 ve výšce 873 metrů."},
     {.control = {lblText, 3}, .container = {fraTest, 5},
      .left = 1680, .top = 240, .width = 5775, .height = 735, .tabIndex = 46,
      .font = &sans12, .align = Centre,
@@ -216,7 +220,8 @@ constexpr ControlDescription controls[] = {
      .font = &sans12, .align = Centre,
      .text = u"Doplňte počáteční písmena křestních jmen borců a borek v pořadí dle fotky (bez mezer)"},
     {.control = {Image1}, .container = {fraTest, 6},
-     .left = 0, .top = 120, .width = 9000, .height = 4590},
+     .left = 0, .top = 120, .width = 9000, .height = 4590,
+     .text = u"Fotka borců a borek, jmenovky zleva doprava: Marek, Radka, Pavel, Simona, Jirka."},
 
     // Closing panel
     {.control = {cmdKonec}, .container = {fraZaver},
@@ -328,6 +333,17 @@ constexpr bool lies(ControlId id, ControlId panel)
     return row && row->container == panel;
 }
 
+// A picture's text is what it shows in words, for a screen reader: the first
+// picture without any.
+constexpr ControlId pictureWithoutWords()
+{
+    for (const ControlDescription &d : controls) {
+        if (kindOf(d.control.name) == Picture && (!d.text || d.text[0] == u'\0'))
+            return d.control;
+    }
+    return noControl;
+}
+
 // The first stage whose panel, answer box or Next is missing from the window.
 constexpr int stageWithoutItsControls()
 {
@@ -405,6 +421,13 @@ struct the_control_has_a_wrong_tab_index {
                   "A text box or a button needs a tab index of 0 or more (.tabIndex); the timer and the pictures have none.");
     static constexpr bool checked = true;
 };
+template <ControlName name, int index>
+struct the_picture_has_no_words {
+    static_assert(index == noControl.index,
+                  "A blind team hears a picture by its words: write what the picture shows, as the players would "
+                  "read it aloud, in its row's .text in app/formdescription.cpp.");
+    static constexpr bool checked = true;
+};
 template <int stage>
 struct stage_has_no_panel_answer_box_or_next {
     static_assert(stage < 0, "Every stage of flow/stagetable.h needs its panel fraTest(k), and on it its answer box "
@@ -431,6 +454,7 @@ static_assert(the_control_has_the_tab_index_of_another<sharesItsTabIndex().contr
                                                        sharesItsTabIndex().other.index>::checked);
 static_assert(the_control_has_a_wrong_tab_index<tabIndexMissingOrNotWanted().name,
                                                 tabIndexMissingOrNotWanted().index>::checked);
+static_assert(the_picture_has_no_words<pictureWithoutWords().name, pictureWithoutWords().index>::checked);
 static_assert(stage_has_no_panel_answer_box_or_next<stageWithoutItsControls()>::checked);
 static_assert(stage_hint_is_not_on_its_panel<stageWithAStrayHint()>::checked);
 static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton()>::checked);

@@ -37,19 +37,6 @@ QPixmap picture(const QString &viewName, qreal devicePixelRatio)
     return QPixmap::fromImage(fitted);
 }
 
-QString pictureDescription(const QString &viewName)
-{
-    if (viewName == QLatin1String("Image1"))
-        return QStringLiteral("Fotka borců a borek");
-    if (viewName == QLatin1String("Image2"))
-        return QStringLiteral("Obrázková hádanka");
-    if (viewName == QLatin1String("Image3"))
-        return QStringLiteral("Nápověda k obrázkové hádance");
-    if (viewName == QLatin1String("Image4"))
-        return QStringLiteral("Mapa kontrol");
-    return {};
-}
-
 QIcon windowIcon()
 {
     QIcon icon;

@@ -14,9 +14,6 @@ namespace resources {
 // device-independent pixels is the same at every ratio.
 QPixmap picture(const QString &viewName, qreal devicePixelRatio = 1);
 
-// What the picture shows, for screen readers.
-QString pictureDescription(const QString &viewName);
-
 // The window's icon, with its 96, 64, 48, 32 and 16 pixel images.
 QIcon windowIcon();
 

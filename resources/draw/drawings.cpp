@@ -194,6 +194,19 @@ QString shownLetters(QStringView answer)
     return letters.toUpper();
 }
 
+// Letters one by one, as a reader should say them: "D V O".
+QString spelled(const QString &letters)
+{
+    QStringList each;
+    for (QChar letter : letters)
+        each.append(letter);
+    return each.join(u' ');
+}
+
+// How many of the answer's first letters its hint shows: up to three, never
+// half of the word.
+qsizetype hintLetterCount(const QString &letters) { return std::min<qsizetype>(3, letters.size() / 2); }
+
 // "1 písmeno", "3 písmena", "8 písmen".
 QString letterCount(qsizetype n)
 {
@@ -271,6 +284,14 @@ QList<Person> peopleFor(QStringView answer)
 }
 
 } // namespace
+
+QString partyPhotoWords(QStringView answer)
+{
+    QStringList names;
+    for (const Person &person : peopleFor(answer))
+        names.append(person.name);
+    return u"Fotka borců a borek, jmenovky zleva doprava: %1."_s.arg(names.join(u", "_s));
+}
 
 QString partyPhotoProblem(QStringView answer)
 {
@@ -444,6 +465,35 @@ QImage drawAnagram(QStringView answer, qreal ratio)
     return image;
 }
 
+QString anagramWords(QStringView answer)
+{
+    // Read as the picture is, row by row from the top, each row from the left.
+    const QString letters = scrambled(shownLetters(answer));
+    const Snowballs balls = snowballs(letters.size());
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < letters.size() && i < balls.places.size(); ++i)
+        order.append(i);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const QPointF pa = balls.places[a], pb = balls.places[b];
+        return !qFuzzyCompare(pa.y(), pb.y()) ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QString read;
+    for (qsizetype i : order)
+        read.append(letters[i]);
+    return u"Přesmyčka. Jak se jmenuje chata? Písmena na sněhových koulích: %1."_s.arg(spelled(read));
+}
+
+QString anagramHintWords(QStringView answer)
+{
+    const QString letters = shownLetters(answer);
+    const qsizetype shown = hintLetterCount(letters);
+    const qsizetype missing = letters.size() - shown;
+    const QString places = missing == 1                  ? u"1 prázdné místo"_s
+        : missing >= 2 && missing <= 4 ? u"%1 prázdná místa"_s.arg(missing)
+                                       : u"%1 prázdných míst"_s.arg(missing);
+    return u"Nápověda: začíná %1, pak %2. Celkem %3."_s.arg(spelled(letters.left(shown)), places, letterCount(letters.size()));
+}
+
 QImage drawAnagramHint(QStringView answer, qreal ratio)
 {
     QImage image = canvas({132, 148}, ratio);
@@ -453,7 +503,7 @@ QImage drawAnagramHint(QStringView answer, qreal ratio)
     // A wooden signpost with the first letters (up to three, never half of
     // the word) and a place for each of the rest.
     const QString letters = shownLetters(answer);
-    const qsizetype shown = std::min<qsizetype>(3, letters.size() / 2);
+    const qsizetype shown = hintLetterCount(letters);
     p.setPen(QPen(QColor(70, 45, 25), 1.5));
     p.setBrush(QColor(120, 80, 45));
     p.drawRect(QRectF(60, 70, 12, 46));
@@ -493,7 +543,36 @@ QList<int> checkpointOrder(QStringView answer)
     return order;
 }
 
+struct Checkpoint {
+    int number;
+    qreal x;
+    int metres;
+};
+
+// The checkpoints along the route, numbered from its start; the answer orders
+// them from the highest, 1012 m, to the lowest, 734 m.
+QList<Checkpoint> checkpointsFor(QStringView answer)
+{
+    const QList<int> order = checkpointOrder(answer);
+    const qsizetype count = order.size();
+    QList<Checkpoint> checkpoints(count);
+    for (qsizetype rank = 0; rank < count; ++rank) {
+        const int number = order[rank];
+        checkpoints[number - 1] = {number, 80 + qreal(number - 1) * 320 / qreal(count - 1),
+                                   qRound(1012 - qreal(rank) * 278 / qreal(count - 1))};
+    }
+    return checkpoints;
+}
+
 } // namespace
+
+QString altitudeProfileWords(QStringView answer)
+{
+    QStringList heights;
+    for (const Checkpoint &c : checkpointsFor(answer))
+        heights.append(u"kontrola %1 ve výšce %2 metrů"_s.arg(c.number).arg(c.metres));
+    return u"Výškový profil trasy, kontroly zleva doprava: %1."_s.arg(heights.join(u", "_s));
+}
 
 QString altitudeProfileProblem(QStringView answer)
 {
@@ -521,21 +600,8 @@ QImage drawAltitudeProfile(QStringView answer, qreal ratio)
                    u"%1 m"_s.arg(metres));
     }
 
-    // The route's profile through the checkpoints, numbered along the route;
-    // the answer orders them from the highest, 1012 m, to the lowest, 734 m.
-    struct Checkpoint {
-        int number;
-        qreal x;
-        int metres;
-    };
-    const QList<int> order = checkpointOrder(answer);
-    const qsizetype count = order.size();
-    QList<Checkpoint> checkpoints(count);
-    for (qsizetype rank = 0; rank < count; ++rank) {
-        const int number = order[rank];
-        checkpoints[number - 1] = {number, 80 + qreal(number - 1) * 320 / qreal(count - 1),
-                                   qRound(1012 - qreal(rank) * 278 / qreal(count - 1))};
-    }
+    // The route's profile through the checkpoints, numbered along the route.
+    const QList<Checkpoint> checkpoints = checkpointsFor(answer);
     // Flat at each checkpoint, so that each is a summit, a saddle or on a slope.
     QPainterPath ground;
     QPointF from(46, yOf(checkpoints.first().metres - 46));

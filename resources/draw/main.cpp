@@ -28,20 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The pictures; each shows the answer of the stage on whose panel its view
-// lies in the window's description.
-struct Picture {
-    flow::ControlName view;
-    QString (*problem)(QStringView answer);
-    QImage (*draw)(QStringView answer, qreal ratio);
-};
-const Picture pictures[] = {
-    {flow::ControlName::Image1, partyPhotoProblem, drawPartyPhoto},
-    {flow::ControlName::Image2, anagramProblem, drawAnagram},
-    {flow::ControlName::Image3, anagramProblem, drawAnagramHint},
-    {flow::ControlName::Image4, altitudeProfileProblem, drawAltitudeProfile},
-};
-
 // The stage whose panel holds the view; -1 where the window has no such view.
 int stageOf(flow::ControlName view)
 {
@@ -84,7 +70,7 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
         PictureRecord record;
     };
     QList<Drawn> drawn;
-    for (const Picture &picture : pictures) {
+    for (const DrawnPicture &picture : drawnPictures) {
         const QString view = flow::nameOf(picture.view).toString();
         const int stage = stageOf(picture.view);
         if (stage < 0) {

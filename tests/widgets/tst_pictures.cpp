@@ -149,7 +149,6 @@ void tst_Pictures::embeddedPictures()
     }
     const QString viewName = view.section(u'@', 0, 0);
     QCOMPARE(resources::picture(viewName).size(), pixels / (view.endsWith(u"@2x"_s) ? 2 : 1));
-    QVERIFY(!resources::pictureDescription(viewName).isEmpty());
 }
 
 void tst_Pictures::picturesShowTheirAnswers_data()
