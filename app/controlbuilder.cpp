@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/panel.h"
+#include "platform/progress.h"
 #include "platform/pushbutton.h"
 #include "platform/twips.h"
 #include "resources/pictures.h"
@@ -73,6 +74,10 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         auto *label = new platform::Label(container);
         label->setText(text);
         label->setAlignment(alignmentOf(d.align));
+        // The closing message is what the players must not lose: Tab and
+        // Shift+Tab reach each of its texts, so a reader says them again.
+        if (d.container.name == flow::ControlName::fraZaver)
+            label->setFocusPolicy(Qt::TabFocus);
         return label;
     }
     case ControlKind::TextBox: {
@@ -94,7 +99,7 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
         return picture;
     }
     case ControlKind::ProgressBar: {
-        auto *bar = new QProgressBar(container);
+        auto *bar = new platform::ProgressBar(container);
         const WindowDescription &window = windowDescription();
         bar->setRange(window.progressMin, window.progressMax);
         bar->setValue(window.progressMin);

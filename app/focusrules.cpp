@@ -26,7 +26,7 @@ void FocusRules::park(QLineEdit *box)
     m_cursor = box->cursorPosition();
     m_selectionStart = box->selectionStart();
     m_selectionLength = int(box->selectedText().size());
-    m_window->setFocus(Qt::OtherFocusReason);
+    holder()->setFocus(Qt::OtherFocusReason);
 }
 
 // Gives the focus back, and the cursor and selection that losing it cleared.
@@ -54,7 +54,7 @@ void FocusRules::setBoxLocked(QLineEdit *box, bool locked)
     box->setEnabled(true);
     if (m_parked == box) {
         // Only a focus still parked comes back: one the team moved stays put.
-        if (m_window->focusWidget() == m_window && box->isVisibleTo(m_window))
+        if (m_window->focusWidget() == holder() && box->isVisibleTo(m_window))
             giveBack(box);
         m_parked.clear();
     }
@@ -81,7 +81,7 @@ void FocusRules::settle()
 
 bool FocusRules::moveOnFromParked(bool next)
 {
-    if (!m_parked || m_window->focusWidget() != m_window)
+    if (!m_parked || m_window->focusWidget() != holder())
         return false;
     QWidget *from = m_parked;
     for (QWidget *w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;

@@ -13,7 +13,9 @@ namespace app {
 //
 // Qt hands the focus of a control it disables on to the next control, where
 // an Enter or Space would press a button nobody chose. Here a locked answer
-// box's focus is parked on the window, which takes no keys, and comes back
+// box lends its focus to the countdown's bar, which takes no keys but shows
+// the focus and tells a screen reader why the box is locked (with no bar, the
+// focus is parked on the window), and the focus comes back
 // with the text cursor and selection as they were when the box is unlocked,
 // unless the team has put the focus elsewhere meanwhile. While it is parked,
 // Tab and Shift+Tab go on from the box's place in the tab order. A hint button
@@ -22,6 +24,9 @@ namespace app {
 class FocusRules {
 public:
     explicit FocusRules(QWidget *window) : m_window(window) {}
+
+    // The control that holds a locked box's focus until the unlock.
+    void lendLockedFocusTo(QWidget *holder) { m_holder = holder; }
 
     // Later keystrokes go to `control`.
     void give(QWidget *control);
@@ -43,8 +48,10 @@ private:
     bool takesTabFocus(const QWidget *widget) const;
     void park(QLineEdit *box);
     void giveBack(QLineEdit *box);
+    QWidget *holder() const { return m_holder ? m_holder : m_window; }
 
     QWidget *m_window;
+    QWidget *m_holder = nullptr;
     QPointer<QLineEdit> m_parked;
     int m_cursor = 0;
     int m_selectionStart = -1;

@@ -4,6 +4,7 @@
 #include "app/controlbuilder.h"
 #include "app/formdescription.h"
 #include "flow/stagetable.h"
+#include "platform/announcer.h"
 #include "platform/fonts.h"
 #include "platform/messagedialog.h"
 #include "platform/twips.h"
@@ -31,6 +32,9 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
 
     // The controls, from the window's description
     m_controlCount = app::buildControls(*this);
+    m_announcer = new platform::Announcer(this);
+    m_focus.lendLockedFocusTo(prg1);
+    m_shown = game.state();
     describeForScreenReaders();
     // A click on a hint button leaves the focus where the team types, so the
     // letters typed before the first tick still reach the box; from the
@@ -86,6 +90,8 @@ void Form1::connectEvents()
         connect(txtText(k), &QLineEdit::returnPressed, this, [this, k] {
             if (cmdOK(k)->isEnabled() && cmdOK(k)->isVisibleTo(this))
                 cmdOK(k)->click();
+            else if (txtText(k)->isVisibleTo(this))
+                tellEnterOnAWrongAnswer();
         });
     }
 }

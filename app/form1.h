@@ -14,6 +14,7 @@
 #include <QWidget>
 
 namespace platform {
+class Announcer;
 class MessageDialog;
 }
 
@@ -73,11 +74,19 @@ private:
     // What a screen reader says (app/screenreader.cpp)
     void describeForScreenReaders();
     QString spokenRiddle(qint16 k) const;
+    QString spokenIntro(const flow::GameState &s) const;
     void tellHint(qint16 k);
+    // Says what changed between two states shown that no focus move says.
+    void tellChanges(const flow::GameState &before, const flow::GameState &now);
+    void tellEnterOnAWrongAnswer();
 
     platform::MessageDialog &m_messages;
     app::FocusRules m_focus{this};
     // What takes the focus as the closing panel shows, and reads its message.
     QWidget *m_closingMessage = nullptr;
+    // Tells a screen reader what changed where no focus is.
+    platform::Announcer *m_announcer = nullptr;
+    // The state as last shown, to tell what changed.
+    flow::GameState m_shown;
     int m_controlCount = 0;
 };

@@ -463,13 +463,16 @@ static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton
 
 const WindowDescription &windowDescription() { return window; }
 
-QString hintLengthInCzech()
+QString secondsInCzech(int seconds)
 {
-    const int seconds = flow::hintTicks * window.timerIntervalMs / 1000;
     // "za 1 vteřinu", "za 2 vteřiny", "za 30 vteřin"
     const char16_t *noun = seconds == 1 ? u"vteřinu" : seconds >= 2 && seconds <= 4 ? u"vteřiny" : u"vteřin";
     return QStringLiteral("%1 %2").arg(seconds).arg(QString::fromUtf16(noun));
 }
+
+QString hintLengthInCzech() { return secondsInCzech(secondsOfTicks(flow::hintTicks)); }
+
+int secondsOfTicks(int ticks) { return ticks * window.timerIntervalMs / 1000; }
 
 QString captionOf(const ControlDescription &d)
 {

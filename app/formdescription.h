@@ -77,6 +77,10 @@ const WindowDescription &windowDescription();
 // intro panel say what the countdown does: "{hint length}" reads "30 vteřin".
 inline constexpr QStringView hintLengthMarker = u"{hint length}";
 QString hintLengthInCzech();
+// A count of seconds as it follows "za": "1 vteřinu", "2 vteřiny", "30 vteřin".
+QString secondsInCzech(int seconds);
+// How long so many ticks of the timer take, in whole seconds.
+int secondsOfTicks(int ticks);
 
 // The control's text as it shows, the hint's length put in.
 QString captionOf(const ControlDescription &d);

@@ -38,10 +38,15 @@ void Form1::showState(bool settleFocus)
             fraZaver->setVisible(visible);
     };
     lblUvod(0)->setText(s.greeting);
+    // The focus of the hidden OK goes on to "Spustit test", which then says
+    // the greeting and the rules to a reader.
+    if (s.greeting != m_shown.greeting)
+        cmdVstup->setAccessibleDescription(spokenIntro(s));
     showIntro(true);
     showIntro(false);
     for (qint16 k : s.hintVisible.indexes()) {
-        if (s.hintVisible(k) && hintOf(k)->isHidden())
+        // Before the unlock gives the box its focus back, which says the hint.
+        if (s.hintVisible(k) && !m_shown.hintVisible(k))
             tellHint(k);
         hintOf(k)->setVisible(s.hintVisible(k));
     }
@@ -73,6 +78,10 @@ void Form1::showState(bool settleFocus)
         Timer1->stop();
     else if (!Timer1->isActive())
         Timer1->start();
+
+    const flow::GameState before = m_shown;
+    m_shown = s;
+    tellChanges(before, s);
 
     if (s.unloaded)
         close();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/label.h"
 
+#include "platform/focusframe.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
@@ -49,6 +51,7 @@ void Label::paintEvent(QPaintEvent *)
     QTextLayout layout(text(), font());
     layOutLabelText(layout, width(), alignment());
     layout.draw(&painter, QPointF(0, 0));
+    drawFocusFrame(this, painter);
 }
 
 TextExtent layOutLabelText(QTextLayout &layout, qreal width, Qt::Alignment alignment)

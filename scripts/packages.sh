@@ -9,10 +9,13 @@
 build_packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 qt6-l10n-tools)
 # The tests: a real X server, a window manager and the tools that drive and
 # look at the real program; the checkers of the desktop package and its .deb
-# builder; clang's libFuzzer and coverage tools for the team-number reader.
+# builder; clang's libFuzzer and coverage tools for the team-number reader;
+# a screen reader with its speech server, the accessibility bus and a
+# session bus to carry it.
 test_packages=(xvfb openbox xdotool x11-utils imagemagick
                desktop-file-utils appstream dpkg-dev file lintian man-db
-               clang libclang-rt-14-dev llvm)
+               clang libclang-rt-14-dev llvm
+               orca speech-dispatcher at-spi2-core dbus-x11)
 # The benchmarks: bench/xprobe, the figures, the clipboard.
 bench_packages=(libx11-dev libxtst-dev bc xclip)
 # The Windows program: the cross compilers, Debian's Qt host tools (moc, rcc

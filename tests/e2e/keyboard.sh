@@ -6,8 +6,8 @@
 # Enter in the box, the main one and the keypad's by turns. Stage 0 takes its
 # hint from the keyboard (Tab to the hint button, Space), stage 1 with the
 # mouse, typing on into the box straight after the click; after each hint the
-# rest of the answer is typed without a click. The closing panel: Tab and
-# Enter on "Spálit zprávu", Enter on its message, and the program ends with
+# rest of the answer is typed without a click. The closing panel: Shift+Tab
+# and Enter on "Spálit zprávu", Enter on its message, and the program ends with
 # exit status 0.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -64,7 +64,9 @@ done
 step "closing panel"
 expect_ink "${COORDINATES[@]}" "the coordinates after Enter in the last stage's box"
 
-keys Tab Return # the closing panel starts with the focus on its message, not the button
+# The closing panel starts with the focus on its message, not the button;
+# Shift+Tab goes round to the button, which comes after the texts.
+keys shift+Tab Return
 await_message_box "after Tab and Enter on \"Spálit zprávu\""
 keys Return
 expect_exit_0

@@ -40,6 +40,8 @@ fi
 
 cleanup() {
   local status=$?
+  # A script's own services (the screen reader's) end first.
+  if declare -F stop_own_services >/dev/null; then stop_own_services; fi
   if [[ "$GAME" == *.exe && -n "$XVFB_PID" ]]; then wineserver -k 2>/dev/null || true; fi
   for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
     if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then

@@ -75,7 +75,7 @@ int main()
     out << "STAGES=" << flow::stageTable().size() << '\n';
     out << "HINT_SECONDS=" << flow::hintTicks * app::windowDescription().timerIntervalMs / 1000 << '\n';
 
-    QStringList answers, lowerCased, hintKinds, hints, hintButtons;
+    QStringList answers, lowerCased, hintKinds, hints, hintButtons, hintTexts, pictureWords;
     for (std::size_t k = 0; k < flow::stageTable().size(); ++k) {
         const flow::Stage &stage = flow::stageTable()[k];
         answers.append(quoted(stage.answer.toString()));
@@ -84,6 +84,14 @@ int main()
         hintKinds.append(!hint ? u"''"_s : hint->kind() == app::ControlKind::Picture ? u"picture"_s : u"label"_s);
         hints.append(quoted(rectOf(hint)));
         hintButtons.append(quoted(rectOf(find({flow::ControlName::cmdHelp, int(k)}))));
+        hintTexts.append(quoted(hint ? app::captionOf(*hint) : QString()));
+        QStringList words;
+        for (const app::ControlDescription &d : app::controlDescriptions()) {
+            if (d.kind() == app::ControlKind::Picture && d.container == flow::ControlId{flow::ControlName::fraTest, int(k)}
+                && d.control != stage.hint)
+                words.append(app::captionOf(d));
+        }
+        pictureWords.append(quoted(words.join(u' ')));
     }
     out << "# the rules on the intro panel, as they show\n";
     out << "RULES_TEXT=" << quoted(app::captionOf(*find({flow::ControlName::lblUvod, 2}))) << '\n';
@@ -95,9 +103,20 @@ int main()
     out << "# per stage, \"left top width height\" of its hint and its hint button; empty: none\n";
     out << "HINT_RECTS=(" << hints.join(u' ') << ")\n";
     out << "HINT_BUTTON_RECTS=(" << hintButtons.join(u' ') << ")\n";
+    out << "# per stage, its hint's text (a picture's: its words), and the words of its riddle's pictures\n";
+    out << "HINT_TEXTS=(" << hintTexts.join(u' ') << ")\n";
+    out << "PICTURE_WORDS=(" << pictureWords.join(u' ') << ")\n";
 
     out << "# every control, \"left top width height\" in the client area\n";
     for (const app::ControlDescription &d : app::controlDescriptions())
         out << "CONTROL_" << shellName(d) << "=" << quoted(rectOf(&d)) << '\n';
+    out << "# every control's container (\"Form1\" for the window's own)\n";
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        const app::ControlDescription *container = find(d.container);
+        out << "CONTAINER_" << shellName(d) << "=" << (container ? shellName(*container) : u"Form1"_s) << '\n';
+    }
+    out << "# every control's text (a picture's: its words)\n";
+    for (const app::ControlDescription &d : app::controlDescriptions())
+        out << "TEXT_" << shellName(d) << "=" << quoted(app::captionOf(d)) << '\n';
     return 0;
 }

@@ -192,6 +192,26 @@ private:
     QTimer m_poll;
 };
 
+// What a reader must say for a closing text: coordinates as a team reads
+// them out ("N 50°40.524  E 015°32.152" is "50 stupňů 40,524 minuty severní
+// šířky, 15 stupňů 32,152 minuty východní délky"), any other text as it stands.
+inline QString spokenClosingText(const QString &text)
+{
+    static const QRegularExpression pair(
+        QStringLiteral(R"(^ *([NS]) *(\d+)°([\d.]+) +([EW]) *(\d+)°([\d.]+) *$)"));
+    const QRegularExpressionMatch m = pair.match(text);
+    if (!m.hasMatch())
+        return text;
+    const auto degrees = [](const QString &d) {
+        const int n = d.toInt();
+        return QString::number(n) + (n == 1 ? QStringLiteral(" stupeň") : n >= 2 && n <= 4 ? QStringLiteral(" stupně") : QStringLiteral(" stupňů"));
+    };
+    const auto minutes = [](QString number) { return number.replace(u'.', u',') + QStringLiteral(" minuty"); };
+    return degrees(m.captured(2)) + u' ' + minutes(m.captured(3))
+        + (m.captured(1) == u"N" ? QStringLiteral(" severní šířky, ") : QStringLiteral(" jižní šířky, ")) + degrees(m.captured(5)) + u' '
+        + minutes(m.captured(6)) + (m.captured(4) == u"E" ? QStringLiteral(" východní délky") : QStringLiteral(" západní délky"));
+}
+
 inline QPoint twipsPoint(int left, int top)
 {
     return {platform::twipsToPixels(left), platform::twipsToPixels(top)};

@@ -157,11 +157,11 @@ public:
     enum class FocusKind { Control, Parked, None };
     struct Focus {
         FocusKind kind = FocusKind::None;
-        ControlId control; // Parked: the box whose lock parked it on the window
+        ControlId control; // Parked: the box whose lock lent it to the countdown's bar
         QString text() const
         {
             return kind == FocusKind::Control ? control.text()
-                : kind == FocusKind::Parked   ? QStringLiteral("the window")
+                : kind == FocusKind::Parked   ? QStringLiteral("prg1")
                                               : QStringLiteral("no control");
         }
     };
@@ -176,7 +176,9 @@ public:
         for (const app::ControlDescription &row : app::controlDescriptions()) {
             const ControlId id{flow::nameOf(row.control.name).toString(), row.control.index};
             m_rows[id.text()] = row;
-            if (row.kind() == app::ControlKind::TextBox || row.kind() == app::ControlKind::Button)
+            // README: Tab reaches the boxes, the buttons and the closing message's texts.
+            if (row.kind() == app::ControlKind::TextBox || row.kind() == app::ControlKind::Button
+                || (row.kind() == app::ControlKind::Label && row.container.name == flow::ControlName::fraZaver))
                 m_tabOrder.insert({row.tabIndex, id});
             m_shown[id.text()] = row.start != app::StartState::Hidden;
             m_enabled[id.text()] = row.start != app::StartState::Disabled;
@@ -461,7 +463,7 @@ private:
         focus = to ? Focus{FocusKind::Control, *to} : Focus{};
     }
 
-    // README: a lock parks the box's focus on the window, and the unlock gives
+    // README: a lock lends the box's focus to the countdown's bar, and the unlock gives
     // it back with its caret unless the players moved the focus meanwhile.
     void lock(const ControlId &id, const Caret &caret)
     {

@@ -184,7 +184,7 @@ void tst_Countdown::lockKeepsTheFocus()
 
     game.tick(5);
     QVERIFY(!w.txtText(k)->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), &w); // parked on the window, which takes no keys
+    QCOMPARE(QApplication::focusWidget(), w.prg1); // lent to the countdown's bar, which takes no keys
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
         QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(w.game.state().intTick, 5); // nothing restarted the countdown
@@ -285,8 +285,8 @@ void tst_Countdown::tabDuringTheLock()
 
     QVERIFY(game.press(w.cmdHelp(stage)));
     game.tick();
-    QCOMPARE(QApplication::focusWidget(), &w);
-    QTest::keyClick(&w, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.prg1);
+    QTest::keyClick(w.prg1, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
     // A focus the team moved stays where they put it, unless the hint
     // disables it.

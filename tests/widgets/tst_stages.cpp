@@ -89,7 +89,7 @@ void tst_Stages::playThrough()
     QVERIFY(focus && focus->isVisible() && focus->parentWidget() == w.fraZaver);
     QVERIFY(!qobject_cast<QAbstractButton *>(focus));
     for (const QLabel *label : w.lblZaver.indexes() | std::views::transform([&](qint16 k) { return w.lblZaver(k); }))
-        QVERIFY2(focus->accessibleName().contains(label->text()), qPrintable(label->objectName()));
+        QVERIFY2(focus->accessibleName().contains(spokenClosingText(label->text())), qPrintable(label->objectName()));
     QTest::keyClick(focus, Qt::Key_Return);
     QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(w.isVisible());

@@ -207,7 +207,9 @@ void tst_Window::tabChainFollowsTabIndexes()
     Game game;
     std::vector<std::pair<int, QString>> described;
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.kind() == app::ControlKind::TextBox || d.kind() == app::ControlKind::Button)
+        // Tab reaches the boxes, the buttons and the closing message's texts.
+        if (d.kind() == app::ControlKind::TextBox || d.kind() == app::ControlKind::Button
+            || (d.kind() == app::ControlKind::Label && d.container.name == flow::ControlName::fraZaver))
             described.emplace_back(d.tabIndex, app::controlName(d.control));
     }
     // (That no two controls share a tab index is checked as the description compiles.)
@@ -231,7 +233,8 @@ void tst_Window::controlsWithoutTabIndexTakeNoFocus()
 {
     Game game;
     for (QWidget *widget : game.w().findChildren<QWidget *>()) {
-        const bool takesFocus = qobject_cast<QLineEdit *>(widget) || qobject_cast<QPushButton *>(widget);
+        const bool takesFocus = qobject_cast<QLineEdit *>(widget) || qobject_cast<QPushButton *>(widget)
+            || (qobject_cast<QLabel *>(widget) && widget->parentWidget() == game.w().fraZaver);
         if (widget->objectName().isEmpty())
             continue; // a part of a control, such as a line edit's clear button
         QCOMPARE(widget->focusPolicy() != Qt::NoFocus, takesFocus);
@@ -368,8 +371,8 @@ void tst_Window::screenReaderNames()
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus->isVisible());
     for (qint16 k : w.lblZaver.indexes())
-        QVERIFY2(spokenFocus().contains(w.lblZaver(k)->text()), qPrintable(u"the closing message does not say "_s
-                                                                              + w.lblZaver(k)->objectName()));
+        QVERIFY2(spokenFocus().contains(spokenClosingText(w.lblZaver(k)->text())),
+                 qPrintable(u"the closing message does not say "_s + w.lblZaver(k)->objectName()));
 }
 
 void tst_Window::buttonsPressedBySpaceAndEnter()
