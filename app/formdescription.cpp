@@ -21,6 +21,8 @@ constexpr WindowDescription window{
     .clientHeight = 7155,
     .clientLeft = 1635,
     .clientTop = 1905,
+    .panelLeft = 100,
+    .panelTop = 10,
     .timerIntervalMs = 1000,
     .progressMin = 0,
     .progressMax = flow::hintTicks, // the bar fills as the hint's countdown runs

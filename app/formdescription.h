@@ -67,6 +67,7 @@ struct WindowDescription {
     const char16_t *caption;
     int clientWidth, clientHeight;
     int clientLeft, clientTop; // place of the client area on the screen
+    int panelLeft, panelTop; // the one place in the client area all panels move to as the window loads
     int timerIntervalMs;
     int progressMin, progressMax;
 };

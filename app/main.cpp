@@ -13,15 +13,12 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
-    if (!platform::hasDisplay()) {
-        std::fputs(platform::noDisplayMessage(), stderr);
-        return 1;
-    }
+    if (!platform::hasDisplay())
+        platform::endWithoutDisplay(platform::NoDisplay::NotSet);
     platform::stayOffAMissingSessionBus();
+    platform::DisplayOpening opening;
     QApplication application(argc, argv);
     platform::useUtf8CharacterType();
     platform::trustTheSystemOnKeyRepeats();
@@ -29,7 +26,9 @@ int main(int argc, char *argv[])
     // Ties the window to its menu entry and icon on desktops that ask (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.skrbenice.SilvestrovskaHra"));
     platform::installCzechTranslation();
-    platform::loadBuiltInFonts();
+    if (!platform::loadBuiltInFonts())
+        platform::endWithoutDisplay(platform::NoDisplay::CannotShow);
+    opening.opened();
 
     platform::ModalMessageDialog messages;
     Form1 window(messages);

@@ -15,7 +15,7 @@ const QString monoFace = QStringLiteral("Liberation Mono");
 constexpr double windowFontPoints = 8.0;
 } // namespace
 
-void loadBuiltInFonts()
+bool loadBuiltInFonts()
 {
     // Every face the program holds; the build names them (platform/CMakeLists.txt).
     const QDir folder(QStringLiteral(":/fonts"));
@@ -25,14 +25,23 @@ void loadBuiltInFonts()
         const QByteArray data = face.compressionAlgorithm() == QResource::NoCompression
             ? QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), int(face.size()))
             : face.uncompressedData();
-        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
+        if (data.isEmpty())
+            qFatal("The program is broken: its built-in font %s is empty", qPrintable(file));
+        if (QFontDatabase::addApplicationFontFromData(data) < 0) {
+            // A platform that knows no font at all has no font database to
+            // take ours (Qt's "minimal"); one that has, and refuses ours,
+            // says the program is broken.
+            if (QFontDatabase::families().isEmpty())
+                return false;
             qFatal("The program is broken: its built-in font %s cannot be loaded", qPrintable(file));
+        }
     }
     // The texts are laid out for these two faces and no other.
     for (const QString &family : {sansFace, monoFace}) {
         if (!QFontDatabase::hasFamily(family))
             qFatal("The program is broken: it has no built-in %s", qPrintable(family));
     }
+    return true;
 }
 
 QString replacementFace(const QString &describedFace)

@@ -7,7 +7,9 @@
 namespace platform {
 
 // Makes the built-in faces known to Qt; call once, before any window is built.
-void loadBuiltInFonts();
+// False where the platform takes no font at all (Qt's "minimal" platform
+// draws no text): that platform cannot show the game.
+bool loadBuiltInFonts();
 
 // The face that stands in for a face the window was described with:
 // "MS Sans Serif" and "Arial" become Liberation Sans, "Courier New" Liberation Mono.

@@ -4,15 +4,14 @@
 # every screen the players meet into the folder given (default: screenshots/).
 # Takes about a minute: it waits for one real hint countdown on stage 3.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(realpath -m "${1:-$root/screenshots}")"
-mkdir -p "$out"
+SHOT_FOLDER="$(realpath -m "${1:-$root/screenshots}")"
+mkdir -p "$SHOT_FOLDER"
 (cd "$root" && cmake --build --preset linux --target silvestrovska-hra game-facts-sh >/dev/null)
 source "$root/tests/e2e/lib.sh" "$root/build/app/silvestrovska-hra"
 start_x
 start_game
 
-# Each screenshot is taken once the screen shows what it is of.
-shot() { import -window root "$out/$1.png"; echo "$out/$1.png"; }
+# Each screenshot (shot) is taken once the screen shows what it is of.
 # The game's windows on the screen: its own and, while it shows, a menu.
 game_windows() { xdotool search --onlyvisible --class silvestrovska-hra 2>/dev/null | grep -vx "$WINDOW" || true; }
 menu_shows() { local menu; menu="$(game_windows | head -n1)"; [[ -n "$menu" ]] && painted "$menu"; }
@@ -48,15 +47,10 @@ click_at "${START_BUTTON[@]}"
 expect_ink "${RIDDLE_0[@]}" "stage 0's riddle after \"Spustit test\""
 shot 04-stage0
 # One real countdown, on the stage whose hint is a picture.
-countdown_stage=0
-for ((k = 0; k < STAGES; k++)); do
-  if [[ "${HINT_KINDS[$k]}" == picture ]]; then countdown_stage=$k; fi
-done
-bar_shows_more_than() { (($(bar_fill "${PROGRESS_BAR[@]}") > $1)); }
 stage=0
 for answer in "${ANSWERS[@]}"; do
   step "stage $stage"
-  if ((stage == countdown_stage)); then
+  if ((stage == PICTURE_HINT_STAGE)); then
     # Half the answer, the hint button, and back into the box: the countdown
     # locks the box with the focus in it, and typing goes on there afterwards.
     xdotool type --delay 60 "${answer:0:3}"
@@ -64,14 +58,9 @@ for answer in "${ANSWERS[@]}"; do
     read -r x y <<<"${ANSWER_BOXES[$stage]}"
     click_at "$x" "$y"
     # A few ticks into the countdown.
-    fill=0
-    for tick in 1 2 3; do
-      await 5 "the bar to show tick $tick" bar_shows_more_than "$fill"
-      fill="$(bar_fill "${PROGRESS_BAR[@]}")"
-    done
+    await_ticks_on_bar 0 3
     shot "07-stage$stage-countdown"
-    hint_shows() { (($(ink ${HINTS[$stage]}) > 20)); }
-    await $((HINT_SECONDS + 5)) "the hint after its button" hint_shows
+    await_hint "$stage" "the hint"
     shot "08-stage$stage-hint"
     answer="${answer:3}"
   fi

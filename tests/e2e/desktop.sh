@@ -7,12 +7,23 @@
 source "$(dirname "$0")/lib.sh"
 ENTRY="$(dirname "$0")/../../packaging/cz.skrbenice.SilvestrovskaHra.desktop"
 
-# Without a display: one line, status 1.
-status=0
-message="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" 2>&1 >/dev/null)" || status=$?
-((status == 1)) || fail "no display: status $status, not 1: $message"
-[[ "$(printf '%s\n' "$message" | wc -l)" == 1 && "$message" == *displej* && "$message" == *display* ]] ||
-  fail "no display: not one line in Czech and English: $message"
+# Without a display, or with one that cannot be opened or cannot draw the
+# game's text: one line in Czech and English that names the setting, status 1.
+while IFS='|' read -r case setting; do
+  step "$case"
+  status=0
+  message="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting "$GAME" 2>&1 >/dev/null)" || status=$?
+  ((status == 1)) || fail "status $status, not 1: $message"
+  [[ "$(printf '%s\n' "$message" | wc -l)" == 1 && "$message" == *displej* && "$message" == *display* ]] ||
+    fail "not one line in Czech and English: $message"
+  [[ "$message" == *"$setting"* ]] || fail "the line does not name $setting: $message"
+done <<'EOF'
+no display|
+a display that cannot be opened|DISPLAY=:159
+no such platform|QT_QPA_PLATFORM=nosuchplatform
+a platform that draws no text|QT_QPA_PLATFORM=minimal
+EOF
+step "start-up"
 
 start_x
 # Bus helpers started for this display (they inherit its DISPLAY).

@@ -26,7 +26,11 @@ done
 
 # The last Next leads to the coordinates on the closing panel.
 step "closing panel"
-expect_blank $(rect 1080 2850 7095 300) "the last stage's photo to go"
+# Between the coordinates and the line below them the panel is bare, where
+# the last stage's photo lay.
+read -r left top width height <<<"$CONTROL_lblZaver_2"
+read -r _ below _ _ <<<"$CONTROL_lblZaver_1"
+expect_blank $(rect $(inside "$left" $((top + height)) "$width" $((below - top - height)))) "the last stage's photo to go"
 expect_ink "${COORDINATES[@]}" "the coordinates"
 
 click_at "${BURN_BUTTON[@]}"

@@ -24,15 +24,12 @@ ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }
 # Back into the box before the first tick, as a player who keeps typing would.
 click_at "$box_x" "$box_y"
 # The run's first countdown shows on the bar from its first tick.
-bar_shows_more_than() { (($(bar_fill "${PROGRESS_BAR[@]}") > $1)); }
-await 5 "the bar to show tick 1" bar_shows_more_than 0
-tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
-await 5 "the bar to show tick 2 (more than tick 1's $tick1 per mille)" bar_shows_more_than "$tick1"
+await_ticks_on_bar 0 2
 # The box is locked now: these press nothing.
 xdotool key Return space Return
 
 # The hint shows at its time, neither earlier nor later.
-until share="$(ink "${hint[@]}")"; ((share > 20)); do
+until hint_shows 0; do
   (($(ms_since_press) < HINT_SECONDS * 1000 + 1500)) || fail "waited for the hint until 1.5 s after its time: a key restarted the countdown"
   sleep 0.1
 done

@@ -17,15 +17,6 @@ start_game
 keys() { xdotool key --delay 80 "$@"; }
 type_text() { xdotool type --delay 60 "$1"; }
 
-# Waits for a stage's hint (HINT_SECONDS after its button) to show.
-wait_for_hint() { # stage, how its button was pressed
-  local deadline=$((SECONDS + HINT_SECONDS + 5))
-  until share="$(ink ${HINTS[$1]})"; ((share > 20)); do
-    ((SECONDS < deadline)) || fail "waited $((HINT_SECONDS + 5)) s for the hint after its button was pressed $2"
-    sleep 0.5
-  done
-}
-
 step "sign-in"
 keys KP_3
 keys KP_Enter # the first keystroke moved the focus to "OK"
@@ -37,7 +28,7 @@ expect_ink "${RIDDLE_0[@]}" "stage 0's riddle after Enter on \"Spustit test\""
 # Stage 0: half the answer, the hint from the keyboard, the rest after it.
 type_text "${ANSWERS[0]:0:3}"
 keys Tab space # Next is still off: Tab reaches the hint button
-wait_for_hint 0 "with Tab and Space"
+await_hint 0 "the hint pressed with Tab and Space"
 type_text "${ANSWERS[0]:3}"
 expect_next_on 0 "after the rest of the answer, typed with no click after the hint"
 keys Return # Enter in the box goes on
@@ -48,7 +39,7 @@ expect_ink "${RIDDLE_1[@]}" "stage 1's riddle after Enter in stage 0's box"
 type_text "${ANSWERS[1]:0:2}"
 click_at ${HINT_BUTTONS[1]}
 type_text "${ANSWERS[1]:2:1}"
-wait_for_hint 1 "with the mouse"
+await_hint 1 "the hint pressed with the mouse"
 type_text "${ANSWERS[1]:3}"
 expect_next_on 1 "after the rest of the answer, typed with no click after the click on the hint button"
 keys KP_Enter # the keypad's Enter in the box goes on too

@@ -277,6 +277,39 @@ bar_fill() { # x y w h
     -threshold 25% -format "%[fx:int(1000*mean)]" info:
 }
 
+# The bar is filled further than $1 per mille.
+bar_shows_more_than() { (($(bar_fill "${PROGRESS_BAR[@]}") > $1)); }
+
+# Waits for each of the next $2 ticks of a countdown to fill more of the bar
+# than the one before, from $1 per mille (the bar before the countdown), and
+# prints the fills; fails naming the tick that did not show.
+await_ticks_on_bar() { # fill before, ticks
+  local fill="$1" tick fills="before the countdown $1"
+  for ((tick = 1; tick <= $2; tick++)); do
+    await 5 "the bar to show tick $tick (more than $fill per mille)" bar_shows_more_than "$fill"
+    fill="$(bar_fill "${PROGRESS_BAR[@]}")"
+    fills+=", after tick $tick $fill"
+  done
+  echo "bar filled (per mille): $fills"
+}
+
+# Stage $1's hint shows (ink where it lies).
+hint_shows() { (($(ink ${HINTS[$1]}) > 20)); }
+
+# Waits for stage $1's hint a countdown after its button, and a little more
+# for a busy machine; $2 says what it is ("the hint picture").
+await_hint() { # stage, what
+  await $((HINT_SECONDS + 5)) "$2 after its button" hint_shows "$1"
+}
+
+# Saves the whole screen as $1.png in SHOT_FOLDER (default: the run's folder)
+# and prints where.
+shot() {
+  local file="${SHOT_FOLDER:-$SHOTS}/$1.png"
+  import -window root "$file"
+  echo "$file"
+}
+
 # Both wait up to STATE_SECONDS for the screen to settle into what they
 # expect, and fail naming it: the optional fifth argument says what shows
 # there ("the greeting", "\"Dále >\" on").
@@ -387,8 +420,11 @@ GREETING_LABEL=($(rect $CONTROL_lblUvod_0))
 # Stage panels; the arrays hold "x y" or "x y width height" per stage k, the
 # hints and hint buttons empty on a stage without them.
 NEXT_BUTTON=($(centre $CONTROL_cmdOK_0))      # "Dále >", the same place on every stage
-ANSWER_BOXES=() HINT_BUTTONS=() HINTS=() NEXT_CAPTIONS=()
+# PICTURE_HINT_STAGE is the stage whose hint is a picture (the last such),
+# where the scripts wait out one real countdown; 0 where no hint is one.
+ANSWER_BOXES=() HINT_BUTTONS=() HINTS=() NEXT_CAPTIONS=() PICTURE_HINT_STAGE=0
 for ((k = 0; k < STAGES; k++)); do
+  if [[ "${HINT_KINDS[$k]}" == picture ]]; then PICTURE_HINT_STAGE=$k; fi
   box="CONTROL_txtText_$k" next="CONTROL_cmdOK_$k"
   ANSWER_BOXES+=("$(centre ${!box})")
   NEXT_CAPTIONS+=("$(rect $(caption ${!next}))")

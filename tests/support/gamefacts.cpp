@@ -24,21 +24,22 @@ QString quoted(const QString &text)
 }
 
 // Where a control stands in the client area once the window has loaded:
-// every panel stands at 100, 10 twips, and so what lies on one stands there
-// offset; the window's own controls stand where they are described.
+// every panel stands at the window's one panel place, and so what lies on one
+// stands there offset; the window's own controls stand where they are described.
 struct Place {
     int left, top, width, height;
 };
 
 Place placeOf(const app::ControlDescription &d)
 {
+    const app::WindowDescription &window = app::windowDescription();
     Place place{d.left, d.top, d.width, d.height};
-    if (d.kind() == app::ControlKind::Panel) { // the Load handler stacks them all here
-        place.left = 100;
-        place.top = 10;
+    if (d.kind() == app::ControlKind::Panel) { // the Load handler stacks them all there
+        place.left = window.panelLeft;
+        place.top = window.panelTop;
     } else if (d.container.name != flow::ControlName::Form1) {
-        place.left += 100;
-        place.top += 10;
+        place.left += window.panelLeft;
+        place.top += window.panelTop;
     }
     return place;
 }

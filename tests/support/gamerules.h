@@ -9,6 +9,7 @@
 // new rows are played by the same rules.
 #include "app/formdescription.h"
 #include "flow/stagetable.h"
+#include "support/numberrule.h"
 
 #include <QString>
 #include <QSet>
@@ -17,7 +18,6 @@
 #include <algorithm>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -96,47 +96,6 @@ inline Edit eraseFrom(QString text, const Caret &caret, bool backwards)
         return {text.remove(at, n), true};
     }
     return {text, false};
-}
-
-// The team number in a text: blanks, tabs and line feeds are skipped wherever
-// they stand; a sign, digits with "." as the decimal point and an exponent
-// are read up to the first character that cannot continue the number; no
-// leading number reads 0. ("&H" and "&O" numbers are never typed here.)
-inline double readTeamNumber(const QString &text)
-{
-    QString s;
-    for (QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            s.append(c);
-    }
-    Q_ASSERT(!s.contains(u'&'));
-    const auto digit = [&](qsizetype i) { return i < s.size() && s[i] >= u'0' && s[i] <= u'9'; };
-    QByteArray number;
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
-        number.append(char(s[i++].unicode()));
-    int digits = 0;
-    for (; digit(i); ++i, ++digits)
-        number.append(char(s[i].unicode()));
-    if (i < s.size() && s[i] == u'.') {
-        number.append('.');
-        for (++i; digit(i); ++i, ++digits)
-            number.append(char(s[i].unicode()));
-    }
-    if (digits == 0)
-        return 0;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        qsizetype j = i + 1;
-        QByteArray exponent("e");
-        if (j < s.size() && (s[j] == u'-' || s[j] == u'+'))
-            exponent.append(char(s[j++].unicode()));
-        if (digit(j)) {
-            for (; digit(j); ++j)
-                exponent.append(char(s[j].unicode()));
-            number.append(exponent);
-        }
-    }
-    return std::strtod(number.constData(), nullptr);
 }
 
 // The greeting's number: up to 15 significant digits, no trailing zeros, the
@@ -368,7 +327,7 @@ private:
 
     void signIn()
     {
-        const double n = readTeamNumber(text(control(QStringLiteral("txtUvod"))));
+        const double n = numberrule::readNumber(text(control(QStringLiteral("txtUvod"))));
         if (n > 0 && n < 5) {
             m_shown[QStringLiteral("lblUvod(1)")] = true;
             m_shown[QStringLiteral("lblUvod(2)")] = true;

@@ -28,6 +28,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <clocale>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -680,6 +681,7 @@ private:
 class tst_RandomPlay : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init() { failWhenAHandlerEndsEarly(); }
     void play_data();
     void play();
@@ -691,6 +693,18 @@ private:
     int m_seedsPlayed = 0;
     QElapsedTimer m_clock;
 };
+
+// The play runs in the locale its environment names (the test command runs it
+// in C.UTF-8 and in cs_CZ.UTF-8); a locale the C library lacks would leave it
+// in "C", and the run would prove nothing of that locale.
+void tst_RandomPlay::initTestCase()
+{
+    const QByteArray named = qgetenv("LC_ALL");
+    const QByteArray inEffect = std::setlocale(LC_NUMERIC, nullptr);
+    if (!named.isEmpty() && named != inEffect)
+        QFAIL(qPrintable(u"LC_ALL names the locale %1, which the C library lacks (it runs in %2): make it, as "
+                         "scripts/setup.sh --tests does"_s.arg(QString::fromLocal8Bit(named), QString::fromLocal8Bit(inEffect))));
+}
 
 void tst_RandomPlay::play_data()
 {

@@ -15,7 +15,6 @@ start_x
 step "start-up"
 start_game
 
-shot() { import -window root "$SHOTS/$1.png"; }
 # Types through Windows' own Unicode key events. The X keys that carry the
 # answers' Czech letters do not reach a Windows program under wine: wine
 # gives a key that its own table of the US layout lacks no virtual key, and
@@ -57,11 +56,6 @@ expect_ink "${GREETING_LABEL[@]}" "the greeting after Shift+Tab, 3 and the first
 shot windows-03-greeted
 
 click_at "${START_BUTTON[@]}"
-countdown_stage=0
-for ((stage = 0; stage < STAGES; stage++)); do
-  if [[ "${HINT_KINDS[$stage]}" == picture ]]; then countdown_stage=$stage; fi
-done
-bar_shows_more_than() { (($(bar_fill "${PROGRESS_BAR[@]}") > $1)); }
 for ((stage = 0; stage < STAGES; stage++)); do
   step "stage $stage"
   expect_next_off "$stage" "on stage $stage as it opens"
@@ -69,7 +63,7 @@ for ((stage = 0; stage < STAGES; stage++)); do
   box="CONTROL_txtText_$stage"
   box_inside="$(rect $(inside ${!box}))"
   click_into_box "$x" "$y" "$box_inside" "stage $stage's answer box"
-  if ((stage == countdown_stage)); then
+  if ((stage == PICTURE_HINT_STAGE)); then
     # One real countdown, the run's first: the bar shows each tick from the
     # first (it starts empty), and the hint picture appears on time.
     step "stage $stage, hint countdown"
@@ -77,13 +71,8 @@ for ((stage = 0; stage < STAGES; stage++)); do
     empty="$(bar_fill "${PROGRESS_BAR[@]}")"
     click_at ${HINT_BUTTONS[$stage]}
     pressed=$SECONDS
-    await 5 "the bar to show tick 1 (more than the empty bar's $empty per mille)" bar_shows_more_than "$empty"
-    tick1="$(bar_fill "${PROGRESS_BAR[@]}")"
-    await 5 "the bar to show tick 2 (more than tick 1's $tick1 per mille)" bar_shows_more_than "$tick1"
-    tick2="$(bar_fill "${PROGRESS_BAR[@]}")"
-    echo "bar filled (per mille): empty $empty, after tick 1 $tick1, after tick 2 $tick2"
-    hint_shows() { (($(ink ${HINTS[$stage]}) > 20)); }
-    await $((HINT_SECONDS + 5)) "the hint picture after its button" hint_shows
+    await_ticks_on_bar "$empty" 2
+    await_hint "$stage" "the hint picture"
     ((SECONDS - pressed >= HINT_SECONDS - 1)) || fail "the hint showed $((SECONDS - pressed)) s after its button, before its time"
     shot windows-04-stage3-hint
     click_into_box "$x" "$y" "$box_inside" "stage $stage's answer box"
