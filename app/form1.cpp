@@ -12,12 +12,9 @@
 #include "resources/pictures.h"
 
 namespace {
-// The window's outer size, frame and title bar included, and the one place
-// all nine panels are moved to as the window loads.
+// The window's outer size, frame and title bar included, as the window loads.
 constexpr int outerWidthTwips = 8900;
 constexpr int outerHeightTwips = 6510;
-constexpr int panelLeftTwips = 100;
-constexpr int panelTopTwips = 10;
 } // namespace
 
 Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
@@ -49,7 +46,7 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
     // panels' one place are the window's part, the rest is the rules'.
     platform::placeWindow(this, {platform::twipsToPixels(window.clientLeft), platform::twipsToPixels(window.clientTop)},
                           {platform::twipsToPixels(outerWidthTwips), platform::twipsToPixels(outerHeightTwips)});
-    const QPoint panelPlace(platform::twipsToPixels(panelLeftTwips), platform::twipsToPixels(panelTopTwips));
+    const QPoint panelPlace(platform::twipsToPixels(window.panelLeft), platform::twipsToPixels(window.panelTop));
     fraUvod->move(panelPlace);
     fraZaver->move(panelPlace);
     for (qint16 k : fraTest.indexes())
