@@ -26,6 +26,8 @@ void FocusRules::park(QLineEdit *box)
     m_cursor = box->cursorPosition();
     m_selectionStart = box->selectionStart();
     m_selectionLength = int(box->selectedText().size());
+    // The focus frame shows where the focus went, however the countdown began.
+    m_window->setAttribute(Qt::WA_KeyboardFocusChange);
     holder()->setFocus(Qt::OtherFocusReason);
 }
 
