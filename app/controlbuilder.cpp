@@ -38,7 +38,17 @@ public:
     {
         if (watched == m_view && event->type() == QEvent::Show) {
             m_view->removeEventFilter(this);
-            m_view->setPixmap(resources::picture(m_name, m_view->devicePixelRatio()));
+            const resources::ViewPicture picture = resources::picture(m_name, m_view->size(), m_view->devicePixelRatio());
+            if (picture.pixmap.isNull()) {
+                // The riddle goes on in the picture's words; the build's
+                // check of the pictures names the file for the host.
+                qWarning("the picture %s cannot be read (%s): its words show instead", qPrintable(m_name),
+                         qPrintable(picture.problem));
+                m_view->setWordWrap(true);
+                m_view->setText(m_view->accessibleName());
+            } else {
+                m_view->setPixmap(picture.pixmap);
+            }
             deleteLater();
         }
         return false;
@@ -93,7 +103,7 @@ QObject *createControl(const ControlDescription &d, QWidget *container)
     case ControlKind::Picture: {
         auto *picture = new QLabel(container);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QString name = flow::nameOf(d.control.name).toString();
+        const QString name = flow::controlName(d.control);
         picture->setAccessibleName(text); // what the picture shows, in words
         new PictureOnFirstShow(picture, name);
         return picture;
@@ -146,10 +156,7 @@ void store(Form1 &w, flow::ControlId id, QObject *control)
     case N::cmdOK: w.cmdOK.insert(k, static_cast<QPushButton *>(control)); break;
     case N::cmdHelp: w.cmdHelp.insert(k, static_cast<QPushButton *>(control)); break;
     case N::lblHelp: w.lblHelp.insert(k, static_cast<QLabel *>(control)); break;
-    case N::Image1: w.Image1 = static_cast<QLabel *>(control); break;
-    case N::Image2: w.Image2 = static_cast<QLabel *>(control); break;
-    case N::Image3: w.Image3 = static_cast<QLabel *>(control); break;
-    case N::Image4: w.Image4 = static_cast<QLabel *>(control); break;
+    case N::Image: w.Image.insert(k, static_cast<QLabel *>(control)); break;
     case N::fraZaver: w.fraZaver = static_cast<QGroupBox *>(control); break;
     case N::lblZaver: w.lblZaver.insert(k, static_cast<QLabel *>(control)); break;
     case N::cmdKonec: w.cmdKonec = static_cast<QPushButton *>(control); break;
@@ -170,7 +177,7 @@ int buildControls(Form1 &window)
         // Containers are described before their contents (checked as the description compiles).
         auto *container = qobject_cast<QWidget *>(window.control(d.container));
         QObject *control = createControl(d, container);
-        control->setObjectName(platform::controlName(flow::nameOf(d.control.name), d.control.index));
+        control->setObjectName(flow::controlName(d.control));
         store(window, d.control, control);
         ++built;
         if (auto *widget = qobject_cast<QWidget *>(control)) {

@@ -113,10 +113,7 @@ QObject *Form1::control(flow::ControlId id) const
     case N::cmdOK: return element(cmdOK);
     case N::cmdHelp: return element(cmdHelp);
     case N::lblHelp: return element(lblHelp);
-    case N::Image1: return Image1;
-    case N::Image2: return Image2;
-    case N::Image3: return Image3;
-    case N::Image4: return Image4;
+    case N::Image: return element(Image);
     case N::fraZaver: return fraZaver;
     case N::lblZaver: return element(lblZaver);
     case N::cmdKonec: return cmdKonec;

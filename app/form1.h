@@ -42,10 +42,8 @@ public:
     platform::ControlArray<QPushButton *> cmdOK{QStringLiteral("cmdOK")};
     platform::ControlArray<QPushButton *> cmdHelp{QStringLiteral("cmdHelp")};
     platform::ControlArray<QLabel *> lblHelp{QStringLiteral("lblHelp")};
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Image3 = nullptr;
-    QLabel *Image4 = nullptr;
+    // The pictures, by their number: Image(3) is Image3.
+    platform::ControlArray<QLabel *> Image{QStringLiteral("Image")};
     // Closing panel
     QGroupBox *fraZaver = nullptr;
     platform::ControlArray<QLabel *> lblZaver{QStringLiteral("lblZaver")};

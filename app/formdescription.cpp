@@ -161,10 +161,10 @@ constexpr ControlDescription controls[] = {
      .left = 6600, .top = 4560, .width = 1455, .height = 615, .tabIndex = 28,
      .start = Disabled, .font = &sans975,
      .text = dale},
-    {.control = {Image3}, .container = {fraTest, 3},
+    {.control = {Image, 3}, .container = {fraTest, 3},
      .left = 5760, .top = 240, .width = 1980, .height = 2220,
      .text = u"Nápověda: začíná D V O, pak 5 prázdných míst. Celkem 8 písmen."},
-    {.control = {Image2}, .container = {fraTest, 3},
+    {.control = {Image, 2}, .container = {fraTest, 3},
      .left = 120, .top = 240, .width = 5415, .height = 4065,
      .text = u"Přesmyčka. Jak se jmenuje chata? Písmena na sněhových koulích: D R Y A Č K V O."},
 
@@ -196,7 +196,7 @@ constexpr ControlDescription controls[] = {
      .left = 6600, .top = 4560, .width = 1455, .height = 615, .tabIndex = 38,
      .start = Disabled, .font = &sans975,
      .text = dale},
-    {.control = {Image4}, .container = {fraTest, 5},
+    {.control = {Image, 4}, .container = {fraTest, 5},
      .left = 1080, .top = 960, .width = 6750, .height = 3255,
      .text = u"Výškový profil trasy, kontroly zleva doprava: kontrola 1 ve výšce 804 metrů, kontrola 2 ve výšce "
        u"734 metrů, kontrola 3 ve výšce 1012 metrů, kontrola 4 ve výšce 943 metrů, kontrola 5 ve výšce 873 metrů."},
@@ -221,7 +221,7 @@ constexpr ControlDescription controls[] = {
      .left = 2640, .top = 240, .width = 5775, .height = 735, .tabIndex = 44,
      .font = &sans12, .align = Centre,
      .text = u"Doplňte počáteční písmena křestních jmen borců a borek v pořadí dle fotky (bez mezer)"},
-    {.control = {Image1}, .container = {fraTest, 6},
+    {.control = {Image, 1}, .container = {fraTest, 6},
      .left = 0, .top = 120, .width = 9000, .height = 4590,
      .text = u"Fotka borců a borek, jmenovky zleva doprava: Marek, Radka, Pavel, Simona, Jirka."},
 

@@ -25,7 +25,7 @@ constexpr ControlKind kindOf(flow::ControlName name)
     case lblUvod: case lblText: case lblHelp: case lblZaver: return ControlKind::Label;
     case txtUvod: case txtText: return ControlKind::TextBox;
     case cmdUvod: case cmdVstup: case cmdOK: case cmdHelp: case cmdKonec: return ControlKind::Button;
-    case Image1: case Image2: case Image3: case Image4: return ControlKind::Picture;
+    case Image: return ControlKind::Picture;
     case prg1: return ControlKind::ProgressBar;
     case Timer1: return ControlKind::Timer;
     }
@@ -87,7 +87,7 @@ int secondsOfTicks(int ticks);
 QString captionOf(const ControlDescription &d);
 
 // The name a control carries in the window: "fraTest(3)", "txtUvod".
-inline QString controlName(flow::ControlId id) { return platform::controlName(flow::nameOf(id.name), id.index); }
+inline QString controlName(flow::ControlId id) { return flow::controlName(id); }
 
 // Containers come before their contents; within a container the controls are
 // listed in stacking order, the top-most first.

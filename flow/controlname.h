@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/controlarray.h"
+
+#include <QString>
 #include <QStringView>
 
 namespace flow {
@@ -21,10 +24,10 @@ enum class ControlName {
     cmdOK,
     cmdHelp,
     lblHelp,
-    Image1,
-    Image2,
-    Image3,
-    Image4,
+    // The picture views, an array by their number: Image1, Image2, ... as
+    // the toolkit numbers them. A picture is a row of the window's
+    // description, on whichever stage's panel it stands.
+    Image,
     fraZaver,
     lblZaver,
     cmdKonec,
@@ -44,11 +47,7 @@ struct ControlId {
 };
 
 // The picture views; every other control that a stage's hint can name is a label.
-constexpr bool isPicture(ControlName name)
-{
-    return name == ControlName::Image1 || name == ControlName::Image2 || name == ControlName::Image3
-        || name == ControlName::Image4;
-}
+constexpr bool isPicture(ControlName name) { return name == ControlName::Image; }
 
 constexpr QStringView nameOf(ControlName name)
 {
@@ -66,10 +65,7 @@ constexpr QStringView nameOf(ControlName name)
     case cmdOK: return u"cmdOK";
     case cmdHelp: return u"cmdHelp";
     case lblHelp: return u"lblHelp";
-    case Image1: return u"Image1";
-    case Image2: return u"Image2";
-    case Image3: return u"Image3";
-    case Image4: return u"Image4";
+    case Image: return u"Image";
     case fraZaver: return u"fraZaver";
     case lblZaver: return u"lblZaver";
     case cmdKonec: return u"cmdKonec";
@@ -77,6 +73,15 @@ constexpr QStringView nameOf(ControlName name)
     case Timer1: return u"Timer1";
     }
     return u"";
+}
+
+// The name a control carries in the window: "fraTest(3)", "txtUvod", and a
+// picture view its numbered name, "Image3".
+inline QString controlName(ControlId id)
+{
+    if (id.name == ControlName::Image)
+        return QStringLiteral("Image%1").arg(id.index);
+    return platform::controlName(nameOf(id.name), id.index);
 }
 
 } // namespace flow

@@ -39,7 +39,7 @@ inline constexpr Stage stageRows[] = {
     {Comparison::LowerCased, u"sněžka", {ControlName::lblHelp, 0}, HintButton::Shown},   // stage 0
     {Comparison::LowerCased, u"vedle", {ControlName::lblHelp, 1}, HintButton::Shown},    // stage 1
     {Comparison::Exact, u"29", {ControlName::lblHelp, 2}, HintButton::Shown},            // stage 2
-    {Comparison::LowerCased, u"dvoračky", {ControlName::Image3}, HintButton::Shown},     // stage 3: a picture
+    {Comparison::LowerCased, u"dvoračky", {ControlName::Image, 3}, HintButton::Shown},     // stage 3: a picture
     {Comparison::LowerCased, u"fernetka", {ControlName::lblHelp, 4}, HintButton::Shown}, // stage 4
     {Comparison::Exact, u"34512"},                                                       // stage 5: no hint
     {Comparison::LowerCased, u"mrpsj", {}, HintButton::Hidden},                          // stage 6: no hint

@@ -45,14 +45,14 @@ QImage drawIcon(int size); // a firework over a dark New Year's Eve sky
 // The pictures that are drawn; each shows the answer of the stage on whose
 // panel its view lies in the window's description.
 struct DrawnPicture {
-    flow::ControlName view;
+    flow::ControlId view;
     QString (*problem)(QStringView answer);
     QImage (*draw)(QStringView answer, qreal ratio);
     QString (*words)(QStringView answer);
 };
 inline const DrawnPicture drawnPictures[] = {
-    {flow::ControlName::Image1, partyPhotoProblem, drawPartyPhoto, partyPhotoWords},
-    {flow::ControlName::Image2, anagramProblem, drawAnagram, anagramWords},
-    {flow::ControlName::Image3, anagramProblem, drawAnagramHint, anagramHintWords},
-    {flow::ControlName::Image4, altitudeProfileProblem, drawAltitudeProfile, altitudeProfileWords},
+    {{flow::ControlName::Image, 1}, partyPhotoProblem, drawPartyPhoto, partyPhotoWords},
+    {{flow::ControlName::Image, 2}, anagramProblem, drawAnagram, anagramWords},
+    {{flow::ControlName::Image, 3}, anagramProblem, drawAnagramHint, anagramHintWords},
+    {{flow::ControlName::Image, 4}, altitudeProfileProblem, drawAltitudeProfile, altitudeProfileWords},
 };

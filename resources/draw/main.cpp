@@ -29,10 +29,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The stage whose panel holds the view; -1 where the window has no such view.
-int stageOf(flow::ControlName view)
+int stageOf(flow::ControlId view)
 {
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.control.name == view && d.container.name == flow::ControlName::fraTest)
+        if (d.control == view && d.container.name == flow::ControlName::fraTest)
             return d.container.index;
     }
     return -1;
@@ -71,7 +71,7 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
     };
     QList<Drawn> drawn;
     for (const DrawnPicture &picture : drawnPictures) {
-        const QString view = flow::nameOf(picture.view).toString();
+        const QString view = flow::controlName(picture.view);
         const int stage = stageOf(picture.view);
         if (stage < 0) {
             say(u"%1: the window shows it on no stage, so it is not drawn"_s.arg(view));

@@ -30,7 +30,13 @@ struct ControlId {
     QString name;
     int index = flow::notAnArray;
 
-    QString text() const { return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index); }
+    // As the window names it: "fraTest(3)", and a picture by its number, "Image3".
+    QString text() const
+    {
+        return index < 0 ? name
+            : name == u"Image" ? name + QString::number(index)
+                               : QStringLiteral("%1(%2)").arg(name).arg(index);
+    }
     bool operator==(const ControlId &other) const = default;
 };
 

@@ -23,10 +23,10 @@ private slots:
 
 namespace {
 
-const app::ControlDescription *rowOf(flow::ControlName view)
+const app::ControlDescription *rowOf(flow::ControlId view)
 {
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.control.name == view)
+        if (d.control == view)
             return &d;
     }
     return nullptr;
@@ -38,14 +38,14 @@ void tst_PictureWords::drawnPicturesSayWhatTheyShow_data()
 {
     QTest::addColumn<int>("picture");
     for (std::size_t i = 0; i < std::size(drawnPictures); ++i)
-        QTest::newRow(flow::nameOf(drawnPictures[i].view).toLatin1().constData()) << int(i);
+        QTest::newRow(qPrintable(flow::controlName(drawnPictures[i].view))) << int(i);
 }
 
 void tst_PictureWords::drawnPicturesSayWhatTheyShow()
 {
     QFETCH(int, picture);
     const DrawnPicture &drawn = drawnPictures[picture];
-    const QString view = flow::nameOf(drawn.view).toString();
+    const QString view = flow::controlName(drawn.view);
     const app::ControlDescription *row = rowOf(drawn.view);
     if (!row || row->container.name != flow::ControlName::fraTest)
         QSKIP(qPrintable(u"%1 lies on no stage's panel: nothing is drawn for it"_s.arg(view)));

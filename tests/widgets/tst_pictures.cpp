@@ -85,13 +85,31 @@ bool isOurDrawing(const QString &file)
 int stageOfView(QStringView view)
 {
     for (const app::ControlDescription &control : app::controlDescriptions()) {
-        if (flow::nameOf(control.control.name) == view)
+        if (app::controlName(control.control) == view)
             return control.container.index;
     }
     return -1;
 }
 
-const QStringList pictureViews = {u"Image1"_s, u"Image2"_s, u"Image3"_s, u"Image4"_s};
+// The picture views of the window's description, and their sizes in pixels.
+QStringList pictureViews()
+{
+    QStringList views;
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.kind() == app::ControlKind::Picture)
+            views.append(app::controlName(d.control));
+    }
+    return views;
+}
+
+QSize viewSize(const QString &view)
+{
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (app::controlName(d.control) == view)
+            return QSize(d.width, d.height) / 15;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -100,18 +118,13 @@ void tst_Pictures::embeddedPictures_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<bool>("fullColourResolution");
-    const struct {
-        const char16_t *view;
-        QSize pixels;
-        bool fullColourResolution;
-    } pictures[] = {{u"Image1", {600, 306}, true},
-                    {u"Image2", {361, 271}, true},
-                    {u"Image3", {132, 148}, true},
-                    {u"Image4", {450, 217}, false}};
-    for (const auto &p : pictures) {
-        const QString view = QString::fromUtf16(p.view);
-        QTest::newRow(qPrintable(view)) << view << p.pixels << p.fullColourResolution;
-        QTest::newRow(qPrintable(view + u"@2x"_s)) << view + u"@2x"_s << p.pixels * 2 << p.fullColourResolution;
+    // Every picture of the window's description, at its view's size and
+    // twice that; draw.sh encodes the height profile at 4:2:0.
+    for (const QString &view : pictureViews()) {
+        const QSize pixels = viewSize(view);
+        const bool full = view != u"Image4"_s;
+        QTest::newRow(qPrintable(view)) << view << pixels << full;
+        QTest::newRow(qPrintable(view + u"@2x"_s)) << view + u"@2x"_s << pixels * 2 << full;
     }
 }
 
@@ -135,26 +148,31 @@ void tst_Pictures::embeddedPictures()
     QFETCH(QSize, pixels);
     QFETCH(bool, fullColourResolution);
     const QByteArray jpeg = embeddedPicture(view + u".jpg"_s);
-    QVERIFY(jpeg.startsWith("\xFF\xD8"));
-    const QByteArray frame = frameHeader(jpeg);
-    QVERIFY2(!frame.isEmpty() && quint8(frame.at(0)) == 0xC0,
-             qPrintable(u"%1.jpg is not a baseline JPEG (a progressive one, say): save it as baseline"_s.arg(view)));
-    QCOMPARE(int(frame.at(3)), 8); // bits per sample
-    QCOMPARE(QImage::fromData(jpeg, "jpg").size(), pixels);
+    QVERIFY2(!jpeg.isEmpty(), qPrintable(u"resources/pictures/%1.jpg is missing"_s.arg(view)));
     if (isOurDrawing(view + u".jpg"_s)) {
-        // Encoded by draw.sh, as the pictures are described.
+        // Encoded by draw.sh, as the pictures are described: a baseline
+        // JPEG of the view's size.
+        QVERIFY(jpeg.startsWith("\xFF\xD8"));
+        const QByteArray frame = frameHeader(jpeg);
+        QVERIFY(!frame.isEmpty() && quint8(frame.at(0)) == 0xC0);
+        QCOMPARE(int(frame.at(3)), 8); // bits per sample
+        QCOMPARE(QImage::fromData(jpeg, "jpg").size(), pixels);
         QCOMPARE(int(frame.at(8)), 3); // Y, Cb, Cr
         const quint8 lumaSampling = quint8(frame.at(10));
         QCOMPARE(lumaSampling, fullColourResolution ? quint8(0x11) : quint8(0x22));
     }
+    // Whatever a host's photo is, the game shows it at its view's size.
     const QString viewName = view.section(u'@', 0, 0);
-    QCOMPARE(resources::picture(viewName).size(), pixels / (view.endsWith(u"@2x"_s) ? 2 : 1));
+    const qreal ratio = view.endsWith(u"@2x"_s) ? 2 : 1;
+    const resources::ViewPicture shown = resources::picture(viewName, viewSize(viewName), ratio);
+    QVERIFY2(shown.problem.isEmpty(), qPrintable(shown.problem));
+    QCOMPARE(shown.pixmap.size(), pixels);
 }
 
 void tst_Pictures::picturesShowTheirAnswers_data()
 {
     QTest::addColumn<QString>("file");
-    for (const QString &view : pictureViews) {
+    for (const QString &view : pictureViews()) {
         for (const QString &copy : {QString(), u"@2x"_s})
             QTest::newRow(qPrintable(view + copy)) << view + copy + u".jpg"_s;
     }
@@ -294,9 +312,9 @@ void tst_Pictures::hintPictureBesideTheRiddle()
 {
     Game game;
     Form1 &w = game.w();
-    QVERIFY(w.Image3->isHidden());
-    QVERIFY(!w.Image3->geometry().intersects(w.Image2->geometry()));
-    QVERIFY(w.Image3->x() > w.Image2->geometry().right());
+    QVERIFY(w.Image(3)->isHidden());
+    QVERIFY(!w.Image(3)->geometry().intersects(w.Image(2)->geometry()));
+    QVERIFY(w.Image(3)->x() > w.Image(2)->geometry().right());
 }
 
 // A label listed above a picture covers that band of it with its own face,
@@ -306,7 +324,7 @@ void tst_Pictures::photoUnderTheRiddleLabel()
 {
     Game game;
     Form1 &w = game.w();
-    QLabel *photo = w.Image1;
+    QLabel *photo = w.Image(1);
     if (!photo)
         QSKIP("the window has no stage-6 photo");
     QWidget *panel = photo->parentWidget();

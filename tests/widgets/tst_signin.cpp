@@ -55,7 +55,7 @@ void tst_SignIn::firstShow()
     // Every panel stands at Left 100, Top 10.
     for (QGroupBox *panel : w.findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
         QCOMPARE(panel->pos(), twipsPoint(100, 10));
-    QVERIFY(!w.Image3->isVisibleTo(w.fraTest(3)));
+    QVERIFY(!w.Image(3)->isVisibleTo(w.fraTest(3)));
     QCOMPARE(w.game.state().intTick, 0);
     QCOMPARE(w.game.state().intStage, 0);
     QVERIFY(!w.Timer1->isActive());
