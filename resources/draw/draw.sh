@@ -8,6 +8,8 @@
 # not change keeps its JPEG; a host's own photo is never touched.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# A fresh clone has no build folder yet: configure it first.
+if [[ ! -f "$root/build/CMakeCache.txt" ]]; then (cd "$root" && cmake --preset linux >/dev/null); fi
 cmake --build "$root/build" --target draw-pictures
 draw=("$root/build/resources/draw/draw-pictures")
 QT_QPA_PLATFORM=offscreen "${draw[@]}" "$root/resources"

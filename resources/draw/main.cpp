@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -100,17 +101,17 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
                 if (record->answer != answer)
                     say(u"%1 is your own photo, noted as showing \"%2\", but stage %3's answer is \"%4\". "
                         "Check that the photo fits the answer, then write the answer in its line of "
-                        "resources/pictures/pictures.txt."_s.arg(file, record->answer).arg(stage).arg(answer));
+                        "resources/pictures/pictures.txt."_s.arg(file, record->answer).arg(stage + 1).arg(answer));
                 else
                     say(u"%1 is your own photo: left as it is (it must show stage %2's answer \"%3\")."_s.arg(file)
-                            .arg(stage)
+                            .arg(stage + 1)
                             .arg(answer));
                 continue;
             }
             if (const QString problem = picture.problem(answer); !problem.isEmpty()) {
                 say(u"%1 cannot be drawn from stage %2's answer \"%3\": %4. Change the drawing in "
                     "resources/draw/drawings.cpp, or put in a photo of your own."_s.arg(file)
-                        .arg(stage)
+                        .arg(stage + 1)
                         .arg(answer, problem));
                 ok = false;
                 continue;
@@ -123,6 +124,44 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
                           {file, stage, answer, false, hash, pendingHash}});
         }
     }
+    // A picture of the window's description that no drawing makes is a
+    // host's own photo: noted with the answer of the stage it stands on.
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        const bool drawnHere = std::any_of(std::begin(drawnPictures), std::end(drawnPictures),
+                                           [&](const DrawnPicture &p) { return p.view == d.control; });
+        const int stage = stageOf(d.control);
+        if (d.kind() != app::ControlKind::Picture || drawnHere || stage < 0)
+            continue;
+        const QString view = flow::controlName(d.control);
+        const QString answer = flow::stageRows[stage].answer.toString();
+        for (const QString &copy : {QString(), u"@2x"_s}) {
+            const QString file = view + copy + u".jpg"_s;
+            const QByteArray hash = fileHash(folder.filePath(file));
+            if (hash.isEmpty()) {
+                if (copy.isEmpty()) {
+                    say(u"stage %1: the picture %2 has no file: put your photo in resources/pictures/ as %3 "
+                        "(JPEG or PNG, any size)"_s.arg(stage + 1).arg(view, file));
+                    ok = false;
+                }
+                continue;
+            }
+            PictureRecord *record = recordOf(records, file);
+            if (!record) {
+                records.append({file, stage, answer, true, pendingHash, hash});
+                say(u"%1 is your own photo: noted as showing stage %2's answer \"%3\"."_s.arg(file).arg(stage + 1).arg(answer));
+                continue;
+            }
+            record->stage = stage;
+            record->own = true;
+            record->jpegHash = hash;
+            if (record->answer != answer)
+                say(u"%1 is your own photo, noted as showing \"%2\", but stage %3's answer is \"%4\". Check that the "
+                    "photo fits the answer, then write the answer in its line of resources/pictures/pictures.txt."_s
+                        .arg(file, record->answer)
+                        .arg(stage + 1)
+                        .arg(answer));
+        }
+    }
     if (!ok)
         return false;
     for (const Drawn &picture : drawn) {
@@ -130,7 +169,7 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
             say(u"could not write %1"_s.arg(picture.png));
             return false;
         }
-        say(u"%1: drawn anew from stage %2's answer"_s.arg(picture.record.file).arg(picture.record.stage));
+        say(u"%1: drawn anew from stage %2's answer"_s.arg(picture.record.file).arg(picture.record.stage + 1));
         *recordOf(records, picture.record.file) = picture.record;
     }
     return true;

@@ -148,7 +148,8 @@ void tst_Pictures::embeddedPictures()
     QFETCH(QSize, pixels);
     QFETCH(bool, fullColourResolution);
     const QByteArray jpeg = embeddedPicture(view + u".jpg"_s);
-    QVERIFY2(!jpeg.isEmpty(), qPrintable(u"resources/pictures/%1.jpg is missing"_s.arg(view)));
+    // A photo may come without its 2x copy: the game then fits the 1x one.
+    QVERIFY2(!jpeg.isEmpty() || view.endsWith(u"@2x"_s), qPrintable(u"resources/pictures/%1.jpg is missing"_s.arg(view)));
     if (isOurDrawing(view + u".jpg"_s)) {
         // Encoded by draw.sh, as the pictures are described: a baseline
         // JPEG of the view's size.
@@ -185,6 +186,8 @@ void tst_Pictures::picturesShowTheirAnswers()
 {
     QFETCH(QString, file);
     const auto records = pictureRecords();
+    if (embeddedPicture(file).isEmpty() && file.contains(u"@2x"_s))
+        QSKIP("a photo without its 2x copy: the 1x one is fitted");
     QVERIFY2(records.contains(file),
              qPrintable(u"resources/pictures/pictures.txt has no line for %1: run bash resources/draw/draw.sh"_s.arg(file)));
     const PictureRecord record = records.value(file);
@@ -193,20 +196,20 @@ void tst_Pictures::picturesShowTheirAnswers()
         QSKIP("the window shows this drawing on no stage");
     QVERIFY2(record.stage == stage,
              qPrintable(u"%1 was made for stage %2, but its view lies on stage %3's panel: run bash "
-                        "resources/draw/draw.sh"_s.arg(file).arg(record.stage).arg(stage)));
+                        "resources/draw/draw.sh"_s.arg(file).arg(record.stage + 1).arg(stage + 1)));
     QVERIFY2(stage >= 0 && stage < int(std::size(flow::stageRows)),
-             qPrintable(u"%1's view lies on stage %2's panel, which has no row in the stage table"_s.arg(file).arg(stage)));
+             qPrintable(u"%1's view lies on stage %2's panel, which has no row in the stage table"_s.arg(file).arg(stage + 1)));
     const QString answer = flow::stageRows[stage].answer.toString();
     if (record.own || !isOurDrawing(file)) {
         QVERIFY2(record.answer == answer,
                  qPrintable(u"%1 is your own photo, which shows stage %2's answer \"%3\" (as noted in "
                             "resources/pictures/pictures.txt), but the answer is now \"%4\". The photo is yours "
                             "to check: when it fits the answer, write the answer in its line."_s
-                                .arg(file).arg(stage).arg(record.answer, answer)));
+                                .arg(file).arg(stage + 1).arg(record.answer, answer)));
     } else {
         QVERIFY2(record.answer == answer,
                  qPrintable(u"%1 was drawn from stage %2's answer \"%3\", but the answer is now \"%4\": "
-                            "run bash resources/draw/draw.sh to draw it anew"_s.arg(file).arg(stage).arg(record.answer, answer)));
+                            "run bash resources/draw/draw.sh to draw it anew"_s.arg(file).arg(stage + 1).arg(record.answer, answer)));
     }
 }
 
