@@ -18,6 +18,7 @@ xdotool type --delay 50 "${ANSWERS[0]:0:3}"
 step "stage 0, hint countdown"
 hint=(${HINTS[0]}) # the hint label "m n.m." left of the box
 expect_blank "${hint[@]}" "the hint to be hidden before its button"
+remember_hidden_hint 0
 click_at ${HINT_BUTTONS[0]}
 pressed=$(date +%s%N)
 ms_since_press() { echo $((($(date +%s%N) - pressed) / 1000000)); }

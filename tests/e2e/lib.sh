@@ -293,12 +293,31 @@ await_ticks_on_bar() { # fill before, ticks
   echo "bar filled (per mille): $fills"
 }
 
-# Stage $1's hint shows (ink where it lies).
-hint_shows() { (($(ink ${HINTS[$1]}) > 20)); }
+# The place of stage $1's hint as it looks now, kept as $2.
+hint_place() { # stage, file
+  import -window "$WINDOW" "$SHOTS/hint.png"
+  read -r x y w h <<<"${HINTS[$1]}"
+  convert "$SHOTS/hint.png" -crop "${w}x${h}+${x}+${y}" +repage "$2"
+}
+
+# Remembers how stage $1's hint's place looks while the hint is hidden.
+remember_hidden_hint() { hint_place "$1" "$WORK/hint-hidden-$1.png"; }
+
+# Stage $1's hint shows: its place looks otherwise than while it was hidden
+# (a hint of any colours, a pale photo too, not only dark text).
+hint_shows() {
+  hint_place "$1" "$SHOTS/hint-now.png"
+  [[ -f "$WORK/hint-hidden-$1.png" ]] || remember_hidden_hint "$1"
+  local differing
+  differing="$(compare -metric AE "$WORK/hint-hidden-$1.png" "$SHOTS/hint-now.png" null: 2>&1 || true)"
+  ((${differing%% *} > 0))
+}
 
 # Waits for stage $1's hint a countdown after its button, and a little more
-# for a busy machine; $2 says what it is ("the hint picture").
+# for a busy machine; $2 says what it is ("the hint picture"). Called as the
+# countdown starts, when the hint cannot show yet.
 await_hint() { # stage, what
+  [[ -f "$WORK/hint-hidden-$1.png" ]] || remember_hidden_hint "$1"
   await $((HINT_SECONDS + 5)) "$2 after its button" hint_shows "$1"
 }
 
