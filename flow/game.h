@@ -12,9 +12,6 @@
 
 namespace flow {
 
-// How many one-second ticks the hint countdown runs before the hint shows.
-inline constexpr qint16 hintTicks = 30;
-
 // What shows in the window: the intro panel (before and after the greeting),
 // the current stage's panel, or the closing panel.
 enum class Screen { Intro, Stage, Closing };
