@@ -29,6 +29,10 @@ Form1::Form1(platform::MessageDialog &messages) : m_messages(messages)
 
     // The controls, from the window's description
     m_controlCount = app::buildControls(*this);
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.control.name == flow::ControlName::lblUvod && d.start == app::StartState::Shown)
+            m_introShownAtStart.insert(qint16(d.control.index));
+    }
     m_announcer = new platform::Announcer(this);
     m_focus.lendLockedFocusTo(prg1);
     m_shown = game.state();
@@ -63,10 +67,11 @@ void Form1::connectEvents()
         // What the handler has done so far shows first: the control is shown
         // and enabled, and no other control has the focus on the way.
         showState(false);
-        m_focus.give(control.name == flow::ControlName::cmdUvod ? static_cast<QWidget *>(cmdUvod)
-                                                                : txtText(qint16(control.index)));
+        platform::runHandler("focusGiven", [&] {
+            m_focus.give(control.name == flow::ControlName::cmdUvod ? static_cast<QWidget *>(cmdUvod)
+                                                                    : txtText(qint16(control.index)));
+        });
     });
-    connect(&game, &Game::timerStarted, Timer1, qOverload<>(&QTimer::start));
 
     // The nine events, each straight to its handler; Load is called above.
     connect(txtUvod, &QLineEdit::textChanged, &game, &Game::txtUvod_Change);
@@ -85,9 +90,9 @@ void Form1::connectEvents()
     // so a keyboard team need not Tab past the hint button to go on.
     for (qint16 k : txtText.indexes()) {
         connect(txtText(k), &QLineEdit::returnPressed, this, [this, k] {
-            if (cmdOK(k)->isEnabled() && cmdOK(k)->isVisibleTo(this))
+            if (game.nextAvailable(k))
                 cmdOK(k)->click();
-            else if (txtText(k)->isVisibleTo(this))
+            else if (game.state().stageShows(k))
                 tellEnterOnAWrongAnswer();
         });
     }
@@ -135,7 +140,14 @@ bool Form1::focusNextPrevChild(bool next)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // An unloaded window's timer ticks no more.
-    Timer1->stop();
+    // However the window closes, the game ends with it.
+    game.windowClosed();
     QWidget::closeEvent(event);
+}
+
+bool Form1::introLabelShows(qint16 k, const flow::GameState &s) const
+{
+    if (!s.greeted())
+        return m_introShownAtStart.contains(k);
+    return k != promptLabel;
 }

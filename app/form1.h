@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSet>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -67,8 +68,13 @@ protected:
 private:
     void connectEvents();
     // Shows the rules' state; `settleFocus` moves a focus left on a hidden or
-    // disabled control to the window, once a handler has ended.
+    // disabled control to the window, once a handler has ended. A step that
+    // fails is logged and ends the drawing, never the event that led to it.
     void showState(bool settleFocus = true);
+    void drawState(bool settleFocus);
+    // Whether intro label k shows in state `s`: as its row starts it until
+    // the greeting, then all but the prompt of the team box, which is gone.
+    bool introLabelShows(qint16 k, const flow::GameState &s) const;
     // What a screen reader says (app/screenreader.cpp)
     void describeForScreenReaders();
     QString spokenRiddle(qint16 k) const;
@@ -77,6 +83,13 @@ private:
     // Says what changed between two states shown that no focus move says.
     void tellChanges(const flow::GameState &before, const flow::GameState &now);
     void tellEnterOnAWrongAnswer();
+
+    // The intro labels that show as the description builds the window.
+    QSet<qint16> m_introShownAtStart;
+    // The intro label that shows the greeting, and the one that asks for the
+    // team's number beside its box.
+    static constexpr qint16 greetingLabel = 0;
+    static constexpr qint16 promptLabel = 3;
 
     platform::MessageDialog &m_messages;
     app::FocusRules m_focus{this};

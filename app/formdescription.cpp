@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/formdescription.h"
 
-#include "flow/game.h"
 #include "flow/stagetable.h"
 
 #include <iterator>

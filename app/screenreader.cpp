@@ -152,17 +152,16 @@ QString Form1::spokenIntro(const flow::GameState &s) const
 {
     QStringList texts;
     for (const ControlDescription *d : readingOrder({flow::ControlName::fraUvod})) {
-        if (d->control.name == flow::ControlName::lblUvod && s.lblUvodVisible.contains(qint16(d->control.index))
-            && s.lblUvodVisible(qint16(d->control.index)))
-            texts.append(d->control.index == 0 ? s.greeting : spokenText(*this, *d));
+        if (d->control.name == flow::ControlName::lblUvod && introLabelShows(qint16(d->control.index), s))
+            texts.append(d->control.index == greetingLabel ? s.greeting : spokenText(*this, *d));
     }
     return joined(texts);
 }
 
 void Form1::describeForScreenReaders()
 {
-    lblUvod(3)->setBuddy(txtUvod);
-    txtUvod->setAccessibleName(lblUvod(3)->text());
+    lblUvod(promptLabel)->setBuddy(txtUvod);
+    txtUvod->setAccessibleName(lblUvod(promptLabel)->text());
     prg1->setAccessibleName(QStringLiteral("Odpočet do nápovědy"));
     prg1->setAccessibleDescription(QStringLiteral("Odpočítává vteřiny do nápovědy; odpověď je do té doby zamčená."));
     for (const ControlDescription &d : app::controlDescriptions()) {
@@ -200,21 +199,22 @@ void Form1::tellHint(qint16 k)
 void Form1::tellChanges(const flow::GameState &before, const flow::GameState &now)
 {
     // Next comes on or goes off on the stage the team is at.
-    for (qint16 k : now.cmdOKEnabled.indexes()) {
-        if (now.cmdOKEnabled(k) != before.cmdOKEnabled(k) && now.fraTestVisible(k))
-            m_announcer->announce(now.cmdOKEnabled(k) ? QStringLiteral("Dále je k dispozici, Enter pokračuje.")
-                                                      : QStringLiteral("Dále už není k dispozici."));
+    for (qint16 k = 0; k < flow::stageCount; ++k) {
+        if (now.answerRight(k) != before.answerRight(k) && now.stageShows(k))
+            m_announcer->announce(now.answerRight(k) ? QStringLiteral("Dále je k dispozici, Enter pokračuje.")
+                                                     : QStringLiteral("Dále už není k dispozici."));
     }
     // The countdown: the lock as it starts, then every ten seconds.
-    const qint16 stage = now.intStage;
+    const std::size_t stage = std::size_t(now.intStage);
     const int secondsLeft = app::secondsOfTicks(flow::hintTicks - now.intTick);
-    if (now.txtTextEnabled.contains(stage) && before.txtTextEnabled(stage) && !now.txtTextEnabled(stage))
+    if (!before.stages[stage].locked && now.stages[stage].locked)
         m_announcer->announce(QStringLiteral("Odpověď je zamčená, nápověda přijde za %1.").arg(app::secondsInCzech(secondsLeft)));
-    else if (now.prg1Value != before.prg1Value && now.Timer1Enabled && secondsLeft > 0 && secondsLeft % 10 == 0)
+    else if (now.barTicks != before.barTicks && now.countdownRunning && secondsLeft > 0 && secondsLeft % 10 == 0)
         m_announcer->announce(QStringLiteral("Nápověda přijde za %1.").arg(app::secondsInCzech(secondsLeft)));
     // A hint that arrives where the focus does not come back to its box.
-    for (qint16 k : now.hintVisible.indexes()) {
-        if (now.hintVisible(k) && !before.hintVisible(k) && QApplication::focusWidget() != txtText(k))
+    for (qint16 k = 0; k < flow::stageCount; ++k) {
+        if (now.stages[std::size_t(k)].hintShown && !before.stages[std::size_t(k)].hintShown
+            && QApplication::focusWidget() != txtText(k))
             m_announcer->announce(QStringLiteral("Nápověda: %1").arg(spokenText(*this, *rowOf(flow::stageAt(k).hint))));
     }
 }

@@ -1,14 +1,28 @@
 // SPDX-License-Identifier: MIT
-// The window shows the rules' state: every property a handler can change,
-// set from the state after each event.
+// The window draws the rules' state: every control's visibility, lock and
+// value follows from the state alone, never from what a widget shows.
 #include "app/form1.h"
 
 #include "flow/stagetable.h"
+#include "platform/failure.h"
 #include "platform/progress.h"
 
 void Form1::showState(bool settleFocus)
 {
+    platform::runHandler("showState", [&] { drawState(settleFocus); });
+}
+
+void Form1::drawState(bool settleFocus)
+{
+    using flow::Screen;
     const flow::GameState &s = game.state();
+    const flow::GameState before = m_shown;
+    // The stage that an answer box or hint button of index k belongs to.
+    const auto stage = [&](qint16 k) -> const flow::StageState & {
+        if (!flow::GameState::isStage(k))
+            throw platform::OperationFailed(QStringLiteral("stage %1 is not in the stage table").arg(k));
+        return s.stages[std::size_t(k)];
+    };
 
     // What shows, in the order the handlers change it. The sign-in shows the
     // greeting and "Spustit test" before it hides the box and OK, so the focus
@@ -17,54 +31,55 @@ void Form1::showState(bool settleFocus)
     // hides never lands on the newly shown panel.
     const auto showIntro = [&](bool visible) {
         for (qint16 k : lblUvod.indexes()) {
-            if (s.lblUvodVisible(k) == visible)
+            if (introLabelShows(k, s) == visible)
                 lblUvod(k)->setVisible(visible);
         }
-        if (s.cmdVstupVisible == visible)
+        if (s.greeted() == visible)
             cmdVstup->setVisible(visible);
-        if (s.cmdUvodVisible == visible)
+        if (!s.greeted() == visible) {
             cmdUvod->setVisible(visible);
-        if (s.txtUvodVisible == visible)
             txtUvod->setVisible(visible);
+        }
     };
     const auto showPanels = [&](bool visible) {
-        if (s.fraUvodVisible == visible)
+        if ((s.screen == Screen::Intro) == visible)
             fraUvod->setVisible(visible);
         for (qint16 k : fraTest.indexes()) {
-            if (s.fraTestVisible(k) == visible)
+            if ((s.screen == Screen::Stage && s.intStage == k) == visible)
                 fraTest(k)->setVisible(visible);
         }
-        if (s.fraZaverVisible == visible)
+        if ((s.screen == Screen::Closing) == visible)
             fraZaver->setVisible(visible);
     };
-    lblUvod(0)->setText(s.greeting);
+    lblUvod(greetingLabel)->setText(s.greeting);
     // The focus of the hidden OK goes on to "Spustit test", which then says
     // the greeting and the rules to a reader.
-    if (s.greeting != m_shown.greeting)
+    if (s.greeting != before.greeting)
         cmdVstup->setAccessibleDescription(spokenIntro(s));
     showIntro(true);
     showIntro(false);
-    for (qint16 k : s.hintVisible.indexes()) {
+    for (qint16 k = 0; k < flow::stageCount; ++k) {
+        if (!flow::stageRows[k].hasHint())
+            continue;
         // Before the unlock gives the box its focus back, which says the hint.
-        if (s.hintVisible(k) && !m_shown.hintVisible(k))
+        if (s.stages[k].hintShown && !before.stages[k].hintShown)
             tellHint(k);
-        hintOf(k)->setVisible(s.hintVisible(k));
+        hintOf(k)->setVisible(s.stages[k].hintShown);
     }
-    const bool closingShown = fraZaver->isVisibleTo(this);
     showPanels(false);
     showPanels(true);
     // The closing panel's message takes the focus: a screen reader reads it,
     // and an Enter meant for the last stage burns nothing.
-    if (s.fraZaverVisible && !closingShown && m_closingMessage)
+    if (s.screen == Screen::Closing && before.screen != Screen::Closing && m_closingMessage)
         m_focus.give(m_closingMessage);
 
     // Locks and buttons, keeping the focus where the team types
     for (qint16 k : txtText.indexes()) {
-        m_focus.setBoxLocked(txtText(k), !s.txtTextEnabled(k));
-        cmdOK(k)->setEnabled(s.cmdOKEnabled(k));
+        m_focus.setBoxLocked(txtText(k), stage(k).locked);
+        cmdOK(k)->setEnabled(s.answerRight(k));
     }
     for (qint16 k : cmdHelp.indexes()) {
-        if (s.cmdHelpEnabled(k))
+        if (!stage(k).hintUsed)
             cmdHelp(k)->setEnabled(true);
         else
             m_focus.disableButton(cmdHelp(k), txtText(k));
@@ -72,17 +87,16 @@ void Form1::showState(bool settleFocus)
     if (settleFocus)
         m_focus.settle();
 
-    // The bar and the timer
-    platform::setProgress(prg1, s.prg1Value);
-    if (!s.Timer1Enabled)
+    // The bar and the timer, whose period begins anew at each start
+    platform::setProgress(prg1, s.barTicks);
+    if (!s.countdownRunning)
         Timer1->stop();
-    else if (!Timer1->isActive())
+    else if (s.countdownStarts != before.countdownStarts)
         Timer1->start();
 
-    const flow::GameState before = m_shown;
     m_shown = s;
     tellChanges(before, s);
 
-    if (s.unloaded)
+    if (s.unloaded && !before.unloaded)
         close();
 }

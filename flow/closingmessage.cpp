@@ -7,9 +7,12 @@ namespace flow {
 
 void Game::cmdKonec_Click()
 {
+    if (!m_state.shows(Screen::Closing))
+        return;
     handle("cmdKonec_Click", [&] {
         emit messageBox(QStringLiteral("Už hořím..."));
         // However the box was closed.
+        m_state.countdownRunning = false;
         m_state.unloaded = true;
     });
 }

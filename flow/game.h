@@ -2,67 +2,89 @@
 #pragma once
 
 #include "flow/controlname.h"
-#include "platform/controlarray.h"
+#include "flow/stagetable.h"
 #include "platform/failure.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 namespace flow {
 
-// How many one-second ticks the hint countdown runs before the hint shows.
-inline constexpr qint16 hintTicks = 30;
+// What shows in the window: the intro panel (before and after the greeting),
+// the current stage's panel, or the closing panel.
+enum class Screen { Intro, Stage, Closing };
 
-// Everything the handlers change, property by property of the controls that
-// hold it, and the window's two counters. Arrays hold exactly the indexes
-// that the window's controls have, so a handler that reaches for one that
-// does not exist fails there, as it would on the window.
+// One riddle stage as the team has left it.
+struct StageState {
+    QString text;           // what its answer box holds
+    bool locked = false;    // its box is locked by a hint countdown
+    bool hintShown = false; // its hint label or picture shows
+    bool hintUsed = false;  // its hint button is used up
+
+    bool operator==(const StageState &) const = default;
+};
+
+// The game: what shows, each stage, the hint countdown and the greeting.
+// What follows from these is computed, never stored.
 struct GameState {
+    Screen screen = Screen::Intro;
     // Ticks of the running hint countdown, 0 to hintTicks.
     qint16 intTick = 0;
     // Index of the current stage; it stays at the last stage on the closing panel.
     qint16 intStage = 0;
 
-    // Intro panel: what shows, the team box's text and the greeting
-    bool fraUvodVisible = true;
-    QString txtUvodText;
-    bool txtUvodVisible = true;
-    bool cmdUvodVisible = true;
-    bool cmdVstupVisible = false;
-    platform::ControlArray<bool> lblUvodVisible{QStringLiteral("lblUvod")};
-    QString greeting; // the caption of lblUvod(0)
+    QString teamText; // what the team box holds
+    QString greeting; // empty until the team is greeted
 
-    // Stages
-    platform::ControlArray<bool> fraTestVisible{QStringLiteral("fraTest")};
-    platform::ControlArray<QString> txtTextText{QStringLiteral("txtText")};
-    platform::ControlArray<bool> txtTextEnabled{QStringLiteral("txtText")};
-    platform::ControlArray<bool> cmdOKEnabled{QStringLiteral("cmdOK")};
-    platform::ControlArray<bool> cmdHelpEnabled{QStringLiteral("cmdHelp")};
-    // Per stage with a hint: whether its hint label or picture shows.
-    platform::ControlArray<bool> hintVisible{QStringLiteral("hint of stage")};
+    std::array<StageState, stageCount> stages{};
 
-    // Closing panel, the bar, the timer, the window
-    bool fraZaverVisible = false;
-    int prg1Value = 0;
-    bool Timer1Enabled = false;
+    // The hint countdown: whether the timer runs, how often it was started
+    // (each start begins its period anew), and the ticks the bar shows (a
+    // start leaves the bar as it was until its first tick).
+    bool countdownRunning = false;
+    int countdownStarts = 0;
+    int barTicks = 0;
+
+    // The window is closed: the game is over, and nothing more happens.
     bool unloaded = false;
+
+    bool greeted() const { return !greeting.isEmpty(); }
+    bool shows(Screen s) const { return !unloaded && screen == s; }
+    // Stage k's panel is the one that shows.
+    bool stageShows(qint16 k) const { return shows(Screen::Stage) && intStage == k; }
+    // Stage k's box holds its answer: its Next is enabled.
+    bool answerRight(qint16 k) const { return isStage(k) && answerMatches(stageRows[k], stages[k].text); }
+    // Next of stage k can be pressed: its panel shows and its answer is right.
+    bool nextAvailable(qint16 k) const { return stageShows(k) && answerRight(k); }
+    // Stage k's hint button shows and can be pressed.
+    bool hintAvailable(qint16 k) const
+    {
+        return stageShows(k) && stageRows[k].hintButton == HintButton::Shown && !stages[k].hintUsed;
+    }
+    // Stage k's answer box shows and takes typing.
+    bool boxTakesTyping(qint16 k) const { return stageShows(k) && !stages[k].locked; }
+
+    static constexpr bool isStage(qint16 k) { return k >= 0 && k < stageCount; }
 
     bool operator==(const GameState &) const = default;
 };
 
-// The game's rules: the window's state and its nine event handlers, with no
-// widget. The window shows this state after every event, and does for the
+// The game's rules: the state and the nine event handlers, with no widget.
+// A handler refuses an event that no player can cause in the state (a
+// hidden, disabled, used-up or no-longer-current control): it changes
+// nothing. The window draws this state after every event, and does for the
 // model what only a window can: the message box, the keyboard focus, closing.
 class Game : public QObject {
     Q_OBJECT
 public:
-    // The state as the window's description builds it, before Load.
-    Game();
-
     const GameState &state() const { return m_state; }
 
-    // The nine events. A handler that reaches a control or index that does
-    // not exist ends at that step; what it did before stays done.
+    // Stage k's Next can be pressed (Enter in its box presses it).
+    bool nextAvailable(qint16 k) const { return m_state.nextAvailable(k); }
+
+    // The nine events.
     void Form_Load();
     void txtUvod_Change(const QString &text);
     void cmdUvod_Click();
@@ -72,18 +94,18 @@ public:
     void cmdHelp_Click(qint16 k);
     void Timer1_Timer();
     void cmdKonec_Click();
+    // The window is closed, by the close box or by burning the message.
+    void windowClosed();
 
 signals:
-    // The state has changed: show it. Emitted after each handler, and before
-    // a message box, so the window shows what led to it.
+    // The state has changed: show it. Emitted after each handler that was
+    // not refused, and before a message box, so the window shows what led to it.
     void changed();
     // A modal message box with the critical-stop icon; returns once it is closed.
     void messageBox(const QString &text);
-    // Later keystrokes go to this control. The state that lets it take the
-    // focus may not have been shown yet.
+    // Later keystrokes go to this control, which the state shown next lets
+    // take the focus.
     void focusGiven(flow::ControlId control);
-    // The timer is started, or started over: its period starts anew.
-    void timerStarted();
 
 private:
     // Runs one handler to its end, or to its first failing step, then lets
@@ -94,7 +116,6 @@ private:
         platform::runHandler(handler, std::forward<Body>(body));
         emit changed();
     }
-    void giveFocus(ControlId control);
 
     GameState m_state;
 };

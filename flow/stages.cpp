@@ -1,35 +1,29 @@
 // SPDX-License-Identifier: MIT
-// The riddle stages: the answer check and Next.
+// The riddle stages: the answer and Next.
 #include "flow/game.h"
 
-#include "flow/stagetable.h"
 #include "platform/int16.h"
 
 namespace flow {
 
 void Game::txtText_Change(qint16 k, const QString &text)
 {
-    handle("txtText_Change", [&] {
-        m_state.txtTextText(k) = text;
-        m_state.cmdOKEnabled(k) = false;
-        // The row is the box's own, whatever stage is current.
-        if (answerMatches(stageAt(k), text))
-            m_state.cmdOKEnabled(k) = true;
-    });
+    // Only the current stage's box shows, and a locked one takes no typing.
+    if (!m_state.boxTakesTyping(k))
+        return;
+    handle("txtText_Change", [&] { m_state.stages[k].text = text; });
 }
 
 void Game::cmdOK_Click(qint16 k)
 {
+    if (!m_state.nextAvailable(k))
+        return;
     handle("cmdOK_Click", [&] {
         if (k < lastStage) {
-            const qint16 next = platform::add16(k, 1);
-            m_state.fraTestVisible(k) = false;
-            m_state.fraTestVisible(next) = true;
-            giveFocus({ControlName::txtText, next});
             m_state.intStage = platform::add16(m_state.intStage, 1);
+            emit focusGiven({ControlName::txtText, m_state.intStage});
         } else {
-            m_state.fraTestVisible(lastStage) = false;
-            m_state.fraZaverVisible = true;
+            m_state.screen = Screen::Closing;
         }
     });
 }

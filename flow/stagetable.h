@@ -45,6 +45,9 @@ inline constexpr Stage stageRows[] = {
     {Comparison::LowerCased, u"mrpsj", {}, HintButton::Hidden},                          // stage 6: no hint
 };
 
+// How many ticks of the timer the hint countdown runs before the hint shows.
+inline constexpr qint16 hintTicks = 30;
+
 inline constexpr qint16 stageCount = qint16(std::size(stageRows));
 inline constexpr qint16 lastStage = stageCount - 1;
 

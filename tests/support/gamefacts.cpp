@@ -5,7 +5,6 @@
 // control in the window's client area after start-up, in twips. So no script
 // holds a copy of an answer, a place or a time.
 #include "app/formdescription.h"
-#include "flow/game.h"
 #include "flow/stagetable.h"
 
 #include <QString>

@@ -7,9 +7,9 @@
 #include "flow/stagetable.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +18,17 @@ using flow::ControlName;
 using flow::Game;
 
 namespace {
+
+// What shows, in the game's words.
+QString screenOf(const flow::GameState &s)
+{
+    switch (s.screen) {
+    case flow::Screen::Intro: return s.greeted() ? u"intro, greeted"_s : u"intro"_s;
+    case flow::Screen::Stage: return u"stage %1"_s.arg(s.intStage);
+    case flow::Screen::Closing: return u"closing"_s;
+    }
+    return {};
+}
 
 // A game just loaded, with every message box and focus move it asks for.
 struct Script {
@@ -59,20 +70,8 @@ struct Script {
             game.Timer1_Timer();
     }
 
-    // The panels that show.
-    QStringList panels() const
-    {
-        QStringList shown;
-        if (s().fraUvodVisible)
-            shown.append(u"fraUvod"_s);
-        for (qint16 k : s().fraTestVisible.indexes()) {
-            if (s().fraTestVisible(k))
-                shown.append(u"fraTest(%1)"_s.arg(k));
-        }
-        if (s().fraZaverVisible)
-            shown.append(u"fraZaver"_s);
-        return shown;
-    }
+    QString screen() const { return screenOf(s()); }
+    const flow::StageState &stage(qint16 k) const { return s().stages[std::size_t(k)]; }
 };
 
 QList<qint16> stagesWhere(bool (*wanted)(const flow::Stage &))
@@ -86,7 +85,6 @@ QList<qint16> stagesWhere(bool (*wanted)(const flow::Stage &))
 }
 
 bool hasHint(const flow::Stage &stage) { return stage.hasHint(); }
-bool hasHintButton(const flow::Stage &stage) { return stage.hintButton != flow::HintButton::None; }
 bool showsHintButton(const flow::Stage &stage) { return stage.hintButton == flow::HintButton::Shown; }
 
 } // namespace
@@ -104,7 +102,6 @@ private slots:
     void signIn_data();
     void signIn();
     void everyChangeOfTheTeamBoxAsksForOk();
-    void aFailingStepEndsOnlyItsHandler();
     void answerEnablesNextExactlyWhileItMatches();
     void nextGoesOnToTheClosingPanel();
     void countdownRevealsTheStagesHint();
@@ -112,24 +109,21 @@ private slots:
     void countdownCarriedToTheNextStage_data();
     void countdownCarriedToTheNextStage();
     void burningTheMessageUnloads();
+    void closingTheWindowEndsTheGame();
+    void eventNoPlayerCanCauseIsRefused_data();
+    void eventNoPlayerCanCauseIsRefused();
 };
 
 void tst_Game::loadLeavesTheIntroAlone()
 {
     Script script;
-    QCOMPARE(script.panels(), QStringList{u"fraUvod"_s});
+    QCOMPARE(script.screen(), u"intro"_s); // asking for the team's number
     QCOMPARE(script.s().intTick, 0);
     QCOMPARE(script.s().intStage, 0);
-    QVERIFY(!script.s().Timer1Enabled);
-    // Asking: the prompt and the empty greeting show, the rules and "Spustit test" not.
-    QVERIFY(script.s().lblUvodVisible(3) && script.s().lblUvodVisible(0));
-    QVERIFY(!script.s().lblUvodVisible(1) && !script.s().lblUvodVisible(2) && !script.s().cmdVstupVisible);
-    QVERIFY(script.s().greeting.isEmpty());
-    // Every hint is hidden, the picture ones too, and every hint button usable.
-    for (qint16 k : script.s().hintVisible.indexes())
-        QVERIFY2(!script.s().hintVisible(k), qPrintable(u"stage %1"_s.arg(k)));
-    for (qint16 k : stagesWhere(hasHintButton))
-        QVERIFY(script.s().cmdHelpEnabled(k));
+    QVERIFY(!script.s().countdownRunning);
+    // Every hint is hidden, the picture ones too, and every box open and empty.
+    for (qint16 k = 0; k < flow::stageCount; ++k)
+        QVERIFY2(script.stage(k) == flow::StageState{}, qPrintable(u"stage %1"_s.arg(k)));
 }
 
 void tst_Game::signIn_data()
@@ -166,23 +160,19 @@ void tst_Game::signIn()
     if (greeting.isEmpty()) {
         QCOMPARE(script.messages, QStringList{u"Zadejte číslo mezi 1, 2, 3 nebo 4!"_s});
         // Still asking, and asking again works as often as the team likes.
-        QVERIFY(script.s().txtUvodVisible && script.s().cmdUvodVisible && !script.s().cmdVstupVisible);
+        QCOMPARE(script.screen(), u"intro"_s);
         script.game.cmdUvod_Click();
         QCOMPARE(script.messages.size(), 2);
         return;
     }
     QVERIFY(script.messages.isEmpty());
     QCOMPARE(script.s().greeting, greeting);
-    // Greeted: the greeting, the rules and "Spustit test"; the box, OK and the prompt gone.
-    QVERIFY(script.s().lblUvodVisible(0) && script.s().lblUvodVisible(1) && script.s().lblUvodVisible(2));
-    QVERIFY(script.s().cmdVstupVisible);
-    QVERIFY(!script.s().lblUvodVisible(3) && !script.s().cmdUvodVisible && !script.s().txtUvodVisible);
+    QCOMPARE(script.screen(), u"intro, greeted"_s);
     // Done: the first stage replaces the intro, with the team typing into its box.
     script.game.cmdVstup_Click();
-    QCOMPARE(script.panels(), QStringList{u"fraTest(0)"_s});
+    QCOMPARE(script.screen(), u"stage 0"_s);
     QCOMPARE(script.focus.last(), (ControlId{ControlName::txtText, 0}));
-    QCOMPARE(script.s().intStage, 0);
-    QVERIFY(!script.s().Timer1Enabled);
+    QVERIFY(!script.s().countdownRunning);
 }
 
 void tst_Game::everyChangeOfTheTeamBoxAsksForOk()
@@ -191,23 +181,6 @@ void tst_Game::everyChangeOfTheTeamBoxAsksForOk()
     script.game.txtUvod_Change(u"1"_s);
     script.game.txtUvod_Change(QString());
     QCOMPARE(script.focus, (QList<ControlId>{{ControlName::cmdUvod}, {ControlName::cmdUvod}}));
-}
-
-// A handler that reaches for a control that cannot serve ends at that step,
-// reports which handler it was, and the next event is handled as ever.
-void tst_Game::aFailingStepEndsOnlyItsHandler()
-{
-    Script script;
-    script.signIn();
-    // OK is hidden now: the focus cannot go to it.
-    QTest::ignoreMessage(QtWarningMsg, "txtUvod_Change ended early: cmdUvod cannot take the focus");
-    script.game.txtUvod_Change(u"4"_s);
-    // A box that does not exist.
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(u"txtText_Change ended early: txtText(%1) does not exist"_s.arg(flow::stageCount)));
-    script.type(flow::stageCount, u"x"_s);
-    script.solve(0);
-    QCOMPARE(script.s().intStage, flow::lastStage > 0 ? 1 : 0);
 }
 
 void tst_Game::answerEnablesNextExactlyWhileItMatches()
@@ -219,17 +192,17 @@ void tst_Game::answerEnablesNextExactlyWhileItMatches()
         // Letter by letter, Next comes on only with the last one.
         for (qsizetype length = 0; length <= answer.size(); ++length) {
             script.type(k, answer.left(length));
-            QCOMPARE(script.s().cmdOKEnabled(k), length == answer.size());
+            QCOMPARE(script.s().nextAvailable(k), length == answer.size());
         }
         script.type(k, answer + u'x');
-        QVERIFY2(!script.s().cmdOKEnabled(k), qPrintable(u"stage %1, one letter more"_s.arg(k)));
+        QVERIFY2(!script.s().nextAvailable(k), qPrintable(u"stage %1, one letter more"_s.arg(k)));
         script.type(k, answer);
-        QVERIFY(script.s().cmdOKEnabled(k));
+        QVERIFY(script.s().nextAvailable(k));
         // Capitals count only where the stage compares as typed.
         const bool lowerCased = flow::stageAt(k).comparison == flow::Comparison::LowerCased;
         if (answer.toUpper() != answer) {
             script.type(k, answer.toUpper());
-            QCOMPARE(script.s().cmdOKEnabled(k), lowerCased);
+            QCOMPARE(script.s().nextAvailable(k), lowerCased);
         }
     }
 }
@@ -240,15 +213,14 @@ void tst_Game::nextGoesOnToTheClosingPanel()
     script.signIn();
     for (qint16 k = 0; k < flow::lastStage; ++k) {
         script.solve(k);
-        QCOMPARE(script.panels(), QStringList{u"fraTest(%1)"_s.arg(k + 1)});
-        QCOMPARE(script.s().intStage, k + 1);
+        QCOMPARE(script.screen(), u"stage %1"_s.arg(k + 1));
         QCOMPARE(script.focus.last(), (ControlId{ControlName::txtText, k + 1}));
         // The box left behind keeps its answer.
-        QCOMPARE(script.s().txtTextText(k), flow::stageAt(k).answer.toString());
+        QCOMPARE(script.stage(k).text, flow::stageAt(k).answer.toString());
     }
     const qsizetype focusMoves = script.focus.size();
     script.solve(flow::lastStage);
-    QCOMPARE(script.panels(), QStringList{u"fraZaver"_s});
+    QCOMPARE(script.screen(), u"closing"_s);
     QCOMPARE(script.s().intStage, flow::lastStage);
     QCOMPARE(script.focus.size(), focusMoves); // the closing panel gets no focus from the rules
 }
@@ -260,26 +232,26 @@ void tst_Game::countdownRevealsTheStagesHint()
         script.reach(k);
         script.type(k, u"x"_s);
         script.game.cmdHelp_Click(k);
-        QVERIFY(script.s().Timer1Enabled);
+        QVERIFY(script.s().countdownRunning);
         QCOMPARE(script.s().intTick, 0);
-        QVERIFY(script.s().txtTextEnabled(k)); // typing still reaches the box until the first tick
+        QVERIFY(!script.stage(k).locked); // typing still reaches the box until the first tick
         for (int n = 1; n < flow::hintTicks; ++n) {
             script.tick(1);
-            QCOMPARE(script.s().prg1Value, n);
-            QVERIFY2(!script.s().txtTextEnabled(k), qPrintable(u"stage %1, tick %2: the box is locked"_s.arg(k).arg(n)));
-            QVERIFY2(!script.s().hintVisible(k), qPrintable(u"stage %1, tick %2: no hint yet"_s.arg(k).arg(n)));
-            QVERIFY(script.s().cmdHelpEnabled(k));
+            QCOMPARE(script.s().barTicks, n);
+            QVERIFY2(script.stage(k).locked, qPrintable(u"stage %1, tick %2: the box is locked"_s.arg(k).arg(n)));
+            QVERIFY2(!script.stage(k).hintShown, qPrintable(u"stage %1, tick %2: no hint yet"_s.arg(k).arg(n)));
+            QVERIFY(script.s().hintAvailable(k));
         }
         script.tick(1);
-        QCOMPARE(script.s().prg1Value, int(flow::hintTicks));
-        QVERIFY(!script.s().Timer1Enabled);
-        QVERIFY2(script.s().hintVisible(k), qPrintable(u"stage %1: the hint shows"_s.arg(k)));
-        QVERIFY(script.s().txtTextEnabled(k));
-        QVERIFY(!script.s().cmdHelpEnabled(k));
-        QCOMPARE(script.s().txtTextText(k), u"x"_s);
+        QCOMPARE(script.s().barTicks, int(flow::hintTicks));
+        QVERIFY(!script.s().countdownRunning);
+        QVERIFY2(script.stage(k).hintShown, qPrintable(u"stage %1: the hint shows"_s.arg(k)));
+        QVERIFY(!script.stage(k).locked);
+        QVERIFY(script.stage(k).hintUsed);
+        QCOMPARE(script.stage(k).text, u"x"_s);
         // Only this stage's hint shows.
-        for (qint16 other : script.s().hintVisible.indexes())
-            QCOMPARE(script.s().hintVisible(other), other == k);
+        for (qint16 other = 0; other < flow::stageCount; ++other)
+            QCOMPARE(script.stage(other).hintShown, other == k);
     }
 }
 
@@ -294,16 +266,16 @@ void tst_Game::secondPressStartsTheCountOver()
     script.game.cmdHelp_Click(k);
     const int before = flow::hintTicks / 3;
     script.tick(before);
-    QSignalSpy restarted(&script.game, &Game::timerStarted);
+    const int starts = script.s().countdownStarts;
     script.game.cmdHelp_Click(k);
-    QCOMPARE(restarted.size(), 1); // the window starts the timer's period over
-    QCOMPARE(script.s().prg1Value, before); // the bar keeps its value until the next tick
+    QCOMPARE(script.s().countdownStarts, starts + 1); // the window starts the timer's period over
+    QCOMPARE(script.s().barTicks, before); // the bar keeps its value until the next tick
     script.tick(1);
-    QCOMPARE(script.s().prg1Value, 1);
+    QCOMPARE(script.s().barTicks, 1);
     script.tick(flow::hintTicks - 2);
-    QVERIFY(!script.s().hintVisible(k));
+    QVERIFY(!script.stage(k).hintShown);
     script.tick(1);
-    QVERIFY(script.s().hintVisible(k));
+    QVERIFY(script.stage(k).hintShown);
 }
 
 // Next pressed while a countdown runs: the later ticks act on the stage that
@@ -327,31 +299,30 @@ void tst_Game::countdownCarriedToTheNextStage()
     QFETCH(qint16, hops);
     Script script;
     script.reach(from);
-    script.game.cmdHelp_Click(from);
-    const int early = 5;
-    script.tick(early);
     // The answer typed before the lock keeps Next enabled; the next stages
     // are solved between two ticks.
     script.type(from, flow::stageAt(from).answer.toString());
-    for (qint16 k = from; k < from + hops; ++k)
+    script.game.cmdHelp_Click(from);
+    const int early = 5;
+    script.tick(early);
+    script.game.cmdOK_Click(from);
+    for (qint16 k = from + 1; k < from + hops; ++k)
         script.solve(k);
     const qint16 to = std::min<qint16>(from + hops, flow::lastStage);
     QCOMPARE(script.s().intStage, to);
     script.tick(flow::hintTicks - early - 1);
-    QVERIFY2(!script.s().txtTextEnabled(to), "the current stage's box is locked while the count runs");
+    QVERIFY2(script.stage(to).locked, "the current stage's box is locked while the count runs");
     script.tick(1);
-    QVERIFY(!script.s().Timer1Enabled);
-    QCOMPARE(script.s().prg1Value, int(flow::hintTicks));
-    QVERIFY2(script.s().txtTextEnabled(to), "the stage the countdown ends on has its box back");
+    QVERIFY(!script.s().countdownRunning);
+    QCOMPARE(script.s().barTicks, int(flow::hintTicks));
+    QVERIFY2(!script.stage(to).locked, "the stage the countdown ends on has its box back");
     if (to != from) { // on the last stage, the closing panel leaves no stage behind
-        QVERIFY2(!script.s().txtTextEnabled(from), "the box left behind stays locked");
-        QVERIFY2(!script.s().hintVisible(from), "the hint of the stage left behind never shows");
-        QVERIFY2(script.s().cmdHelpEnabled(from), "the hint button left behind was never used up");
+        QVERIFY2(script.stage(from).locked, "the box left behind stays locked");
+        QVERIFY2(!script.stage(from).hintShown, "the hint of the stage left behind never shows");
+        QVERIFY2(!script.stage(from).hintUsed, "the hint button left behind was never used up");
     }
-    if (script.s().hintVisible.contains(to))
-        QVERIFY(script.s().hintVisible(to));
-    if (script.s().cmdHelpEnabled.contains(to))
-        QVERIFY(!script.s().cmdHelpEnabled(to));
+    QCOMPARE(script.stage(to).hintShown, flow::stageAt(to).hasHint());
+    QVERIFY(script.stage(to).hintUsed);
 }
 
 void tst_Game::burningTheMessageUnloads()
@@ -366,6 +337,90 @@ void tst_Game::burningTheMessageUnloads()
     QCOMPARE(script.messages, QStringList{u"Už hořím..."_s});
     QCOMPARE(unloadedWhileTheBoxShows, std::optional<bool>(false));
     QVERIFY(script.s().unloaded);
+}
+
+// The window closed by its close box ends the game: a countdown stops there.
+void tst_Game::closingTheWindowEndsTheGame()
+{
+    Script script;
+    script.reach(0);
+    script.game.cmdHelp_Click(0);
+    script.tick(1);
+    script.game.windowClosed();
+    QVERIFY(script.s().unloaded);
+    QVERIFY(!script.s().countdownRunning);
+}
+
+// Where a game stands before the refused event.
+enum class Before { Asking, Greeted, OnStage1, CountdownOnStage1, HintUsedOnStage0, OnTheClosingPanel, Closed };
+
+void tst_Game::eventNoPlayerCanCauseIsRefused_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<std::function<void(Game &)>>("event");
+    const auto row = [](const char *name, Before before, std::function<void(Game &)> event) {
+        QTest::newRow(name) << before << event;
+    };
+    row("Spustit test before the greeting", Before::Asking, [](Game &g) { g.cmdVstup_Click(); });
+    row("an answer typed on the intro panel", Before::Asking, [](Game &g) { g.txtText_Change(0, u"x"_s); });
+    row("Next on the intro panel", Before::Asking, [](Game &g) { g.cmdOK_Click(0); });
+    row("a tick while the timer is off", Before::Asking, [](Game &g) { g.Timer1_Timer(); });
+    row("burning on the intro panel", Before::Asking, [](Game &g) { g.cmdKonec_Click(); });
+    row("the team box changed after the greeting", Before::Greeted, [](Game &g) { g.txtUvod_Change(u"4"_s); });
+    row("OK after the greeting", Before::Greeted, [](Game &g) { g.cmdUvod_Click(); });
+    row("Next of stage 1 while its answer is wrong", Before::OnStage1, [](Game &g) { g.cmdOK_Click(1); });
+    row("Next of the stage left behind", Before::OnStage1, [](Game &g) { g.cmdOK_Click(0); });
+    row("Next of a later stage", Before::OnStage1, [](Game &g) { g.cmdOK_Click(3); });
+    row("an answer typed into the box left behind", Before::OnStage1, [](Game &g) { g.txtText_Change(0, u"x"_s); });
+    row("an answer typed into a later box", Before::OnStage1, [](Game &g) { g.txtText_Change(2, u"x"_s); });
+    row("the hint of a later stage", Before::OnStage1, [](Game &g) { g.cmdHelp_Click(2); });
+    row("a tick on a stage with the timer off", Before::OnStage1, [](Game &g) { g.Timer1_Timer(); });
+    row("an answer typed into a locked box", Before::CountdownOnStage1, [](Game &g) { g.txtText_Change(1, u"x"_s); });
+    row("the used-up hint button", Before::HintUsedOnStage0, [](Game &g) { g.cmdHelp_Click(0); });
+    row("Spustit test on the closing panel", Before::OnTheClosingPanel, [](Game &g) { g.cmdVstup_Click(); });
+    row("the last Next again", Before::OnTheClosingPanel, [](Game &g) { g.cmdOK_Click(flow::lastStage); });
+    row("a tick after the window closed", Before::Closed, [](Game &g) { g.Timer1_Timer(); });
+    row("typing after the window closed", Before::Closed, [](Game &g) { g.txtText_Change(0, u"x"_s); });
+}
+
+void tst_Game::eventNoPlayerCanCauseIsRefused()
+{
+    QFETCH(Before, before);
+    QFETCH(std::function<void(Game &)>, event);
+    Script script;
+    switch (before) {
+    case Before::Asking: break;
+    case Before::Greeted:
+        script.game.txtUvod_Change(u"3"_s);
+        script.game.cmdUvod_Click();
+        break;
+    case Before::OnStage1: script.reach(1); break;
+    case Before::CountdownOnStage1:
+        script.reach(1);
+        script.game.cmdHelp_Click(1);
+        script.tick(1);
+        break;
+    case Before::HintUsedOnStage0:
+        script.reach(0);
+        script.game.cmdHelp_Click(0);
+        script.tick(flow::hintTicks);
+        break;
+    case Before::OnTheClosingPanel:
+        script.reach(flow::lastStage);
+        script.solve(flow::lastStage);
+        break;
+    case Before::Closed:
+        script.reach(0);
+        script.game.cmdHelp_Click(0);
+        script.game.windowClosed();
+        break;
+    }
+    const flow::GameState state = script.s();
+    const qsizetype messages = script.messages.size(), focusMoves = script.focus.size();
+    event(script.game);
+    QVERIFY2(script.s() == state, qPrintable(u"the state changed: %1 became %2"_s.arg(screenOf(state), script.screen())));
+    QCOMPARE(script.messages.size(), messages);
+    QCOMPARE(script.focus.size(), focusMoves);
 }
 
 QTEST_GUILESS_MAIN(tst_Game)

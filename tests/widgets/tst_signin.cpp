@@ -19,6 +19,7 @@ private slots:
     void everyKeystrokeMovesTheFocusToOk();
     void correctingAfterTheMessage();
     void startTest();
+    void anIntroLabelAddedByAHost();
 };
 
 void tst_SignIn::initTestCase()
@@ -155,6 +156,26 @@ void tst_SignIn::startTest()
     QCOMPARE(QApplication::focusWidget(), w.txtText(0));
     Game::typeIntoFocus(u"sn"_s);
     QCOMPARE(w.txtText(0)->text(), u"sn"_s);
+}
+
+
+// A host's further intro label, hidden at start like the rules: the window
+// draws it from the game's one fact "greeted", however many labels there are.
+void tst_SignIn::anIntroLabelAddedByAHost()
+{
+    Game game;
+    Form1 &w = game.w();
+    qint16 added = 0;
+    for (qint16 k : w.lblUvod.indexes())
+        added = std::max<qint16>(added, k + 1);
+    auto *label = new QLabel(u"Hodně zdaru!"_s, w.fraUvod);
+    label->hide();
+    w.lblUvod.insert(added, label);
+    QVERIFY(!label->isVisible());
+    Game::type(w.txtUvod, u"3"_s);
+    QVERIFY(game.press(w.cmdUvod));
+    QVERIFY2(label->isVisible(), "the added label shows with the greeting and the rules");
+    QVERIFY(w.lblUvod(1)->isVisible() && !w.txtUvod->isVisible());
 }
 
 QTEST_MAIN(tst_SignIn)
