@@ -429,21 +429,23 @@ struct the_picture_has_no_words {
                   "read it aloud, in its row's .text in app/formdescription.cpp.");
     static constexpr bool checked = true;
 };
+// These name the stage as the players count it, from 1; its controls carry
+// the number one lower (stage 1 is fraTest(0), txtText(0), ...).
 template <int stage>
 struct stage_has_no_panel_answer_box_or_next {
-    static_assert(stage < 0, "Every stage of flow/stagetable.h needs its panel fraTest(k), and on it its answer box "
+    static_assert(stage < 1, "Every stage of flow/stagetable.h needs its panel fraTest(k), and on it its answer box "
                              "txtText(k) and its Next cmdOK(k), in app/formdescription.cpp.");
     static constexpr bool checked = true;
 };
 template <int stage>
 struct stage_hint_is_not_on_its_panel {
-    static_assert(stage < 0, "The hint that this stage's row of flow/stagetable.h names must be a label (hidden at "
+    static_assert(stage < 1, "The hint that this stage's row of flow/stagetable.h names must be a label (hidden at "
                              "start) or a picture on the stage's own panel fraTest(k).");
     static constexpr bool checked = true;
 };
 template <int stage>
 struct stage_hint_button_does_not_match_its_row {
-    static_assert(stage < 0, "The stage's cmdHelp(k) in app/formdescription.cpp must be on its panel, hidden exactly "
+    static_assert(stage < 1, "The stage's cmdHelp(k) in app/formdescription.cpp must be on its panel, hidden exactly "
                              "when its row says HintButton::Hidden, and absent when it says HintButton::None.");
     static constexpr bool checked = true;
 };
@@ -456,9 +458,9 @@ static_assert(the_control_has_the_tab_index_of_another<sharesItsTabIndex().contr
 static_assert(the_control_has_a_wrong_tab_index<tabIndexMissingOrNotWanted().name,
                                                 tabIndexMissingOrNotWanted().index>::checked);
 static_assert(the_picture_has_no_words<pictureWithoutWords().name, pictureWithoutWords().index>::checked);
-static_assert(stage_has_no_panel_answer_box_or_next<stageWithoutItsControls()>::checked);
-static_assert(stage_hint_is_not_on_its_panel<stageWithAStrayHint()>::checked);
-static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton()>::checked);
+static_assert(stage_has_no_panel_answer_box_or_next<stageWithoutItsControls() + 1>::checked);
+static_assert(stage_hint_is_not_on_its_panel<stageWithAStrayHint() + 1>::checked);
+static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton() + 1>::checked);
 
 } // namespace
 

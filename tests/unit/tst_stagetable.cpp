@@ -4,6 +4,7 @@
 // character always do. The game's own table, whatever riddles it holds: row k
 // is stage k, every answer matches itself and nothing shorter or longer, and
 // capitals match exactly where the row says so.
+#include "flow/rowmistakes.h"
 #include "flow/stagetable.h"
 #include "platform/failure.h"
 
@@ -26,6 +27,8 @@ private slots:
     void capitalsAsLowerCasingSeesThem();
     void everyAnswerOfTheTable();
     void unknownStageFails();
+    void hostMistakesInTheirWords_data();
+    void hostMistakesInTheirWords();
 };
 
 void tst_StageTable::rule_data()
@@ -59,7 +62,7 @@ void tst_StageTable::rule()
     QCOMPARE(flow::answerMatches(*stage, text), matches);
 }
 
-// The compile-time check of the rows knows the capitals that lower-casing
+// The build's check of the rows knows the capitals that lower-casing
 // changes: every letter of Latin-1 and Latin Extended-A, Czech ones included.
 void tst_StageTable::capitalsAsLowerCasingSeesThem()
 {
@@ -94,6 +97,48 @@ void tst_StageTable::unknownStageFails()
 {
     QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, flow::stageAt(flow::lastStage + 1));
     QVERIFY_THROWS_EXCEPTION(platform::OperationFailed, flow::stageAt(-1));
+}
+
+// Each mistake a host can make in a stage row is said with the stage as the
+// players count it, the row's text quoted and the fix; a sound row says
+// nothing. The mistaken row stands second, as stage 2.
+void tst_StageTable::hostMistakesInTheirWords_data()
+{
+    using flow::Comparison, flow::HintButton, flow::ControlName;
+    QTest::addColumn<flow::Stage>("row");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("sound row") << flow::Stage{Comparison::LowerCased, u"vedle", {ControlName::lblHelp, 1}, HintButton::Shown}
+                               << QStringList{};
+    QTest::newRow("capital letter") << flow::Stage{Comparison::LowerCased, u"Vedle"}
+                                    << QStringList{u"stage 2: the answer \"Vedle\" has a capital letter"_s,
+                                                   u"write \"vedle\""_s, u"Comparison::Exact"_s};
+    QTest::newRow("capital letter, compared as it stands") << flow::Stage{Comparison::Exact, u"Vedle"} << QStringList{};
+    QTest::newRow("blank after") << flow::Stage{Comparison::LowerCased, u"vedle "}
+                                 << QStringList{u"stage 2: the answer \"vedle \" begins or ends with a blank"_s,
+                                                u"write \"vedle\""_s};
+    QTest::newRow("empty") << flow::Stage{Comparison::Exact, u""} << QStringList{u"stage 2: the answer is empty"_s};
+    QTest::newRow("hint without a button")
+        << flow::Stage{Comparison::Exact, u"29", {ControlName::lblHelp, 1}}
+        << QStringList{u"stage 2: its hint lblHelp(1) has no hint button"_s, u"HintButton::Shown"_s};
+    QTest::newRow("hint behind a hidden button")
+        << flow::Stage{Comparison::Exact, u"29", {ControlName::Image, 5}, HintButton::Hidden}
+        << QStringList{u"stage 2: its hint Image5 is behind a hidden hint button"_s, u"HintButton::Shown"_s};
+}
+
+void tst_StageTable::hostMistakesInTheirWords()
+{
+    QFETCH(flow::Stage, row);
+    QFETCH(QStringList, said);
+    const flow::Stage rows[] = {{flow::Comparison::Exact, u"1602"}, row};
+    const QList<flow::RowMistake> mistakes = flow::stageRowMistakes(rows);
+    if (said.isEmpty()) {
+        QVERIFY2(mistakes.isEmpty(), qPrintable(mistakes.value(0).message));
+        return;
+    }
+    QCOMPARE(mistakes.size(), 1);
+    QCOMPARE(mistakes.first().row, 1);
+    for (const QString &part : said)
+        QVERIFY2(mistakes.first().message.contains(part), qPrintable(mistakes.first().message));
 }
 
 QTEST_GUILESS_MAIN(tst_StageTable)
