@@ -319,7 +319,7 @@ constexpr ControlId tabIndexMissingOrNotWanted()
     return noControl;
 }
 
-constexpr const ControlDescription *rowOf(ControlId id)
+constexpr const ControlDescription *describedRow(ControlId id)
 {
     for (const ControlDescription &d : controls) {
         if (d.control == id)
@@ -330,7 +330,7 @@ constexpr const ControlDescription *rowOf(ControlId id)
 
 constexpr bool lies(ControlId id, ControlId panel)
 {
-    const ControlDescription *row = rowOf(id);
+    const ControlDescription *row = describedRow(id);
     return row && row->container == panel;
 }
 
@@ -349,7 +349,7 @@ constexpr ControlId pictureWithoutWords()
 constexpr int stageWithoutItsControls()
 {
     for (int k = 0; k < flow::stageCount; ++k) {
-        if (!rowOf({ControlName::fraTest, k}) || !lies({ControlName::txtText, k}, {ControlName::fraTest, k})
+        if (!describedRow({ControlName::fraTest, k}) || !lies({ControlName::txtText, k}, {ControlName::fraTest, k})
             || !lies({ControlName::cmdOK, k}, {ControlName::fraTest, k}))
             return k;
     }
@@ -364,7 +364,7 @@ constexpr int stageWithAStrayHint()
         const flow::Stage &stage = flow::stageRows[k];
         if (!stage.hasHint())
             continue;
-        const ControlDescription *hint = rowOf(stage.hint);
+        const ControlDescription *hint = describedRow(stage.hint);
         if (!hint || !lies(stage.hint, {ControlName::fraTest, k}))
             return k;
         const ControlKind kind = kindOf(stage.hint.name);
@@ -380,7 +380,7 @@ constexpr int stageWithAStrayHint()
 constexpr int stageWithAWrongHintButton()
 {
     for (int k = 0; k < flow::stageCount; ++k) {
-        const ControlDescription *button = rowOf({ControlName::cmdHelp, k});
+        const ControlDescription *button = describedRow({ControlName::cmdHelp, k});
         switch (flow::stageRows[k].hintButton) {
         case flow::HintButton::None:
             if (button)
@@ -483,5 +483,7 @@ QString captionOf(const ControlDescription &d)
 }
 
 std::span<const ControlDescription> controlDescriptions() { return controls; }
+
+const ControlDescription *rowOf(flow::ControlId id) { return describedRow(id); }
 
 } // namespace app

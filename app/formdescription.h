@@ -93,4 +93,7 @@ inline QString controlName(flow::ControlId id) { return flow::controlName(id); }
 // listed in stacking order, the top-most first.
 std::span<const ControlDescription> controlDescriptions();
 
+// The row that describes the control; nullptr where none does.
+const ControlDescription *rowOf(flow::ControlId id);
+
 } // namespace app

@@ -19,6 +19,7 @@ namespace {
 
 using app::ControlDescription;
 using app::ControlKind;
+using app::rowOf;
 
 // Said where a riddle's box stands between its texts ("17 23, ..., 31").
 constexpr char16_t answerPlace[] = u"(sem patří odpověď)";
@@ -41,15 +42,6 @@ std::vector<const ControlDescription *> readingOrder(flow::ControlId panel, flow
         return a->top != b->top ? a->top < b->top : a->left < b->left;
     });
     return shown;
-}
-
-const ControlDescription *rowOf(flow::ControlId id)
-{
-    for (const ControlDescription &d : app::controlDescriptions()) {
-        if (d.control == id)
-            return &d;
-    }
-    return nullptr;
 }
 
 // Two rows lie on one line when their heights overlap.

@@ -21,19 +21,6 @@ private slots:
     void drawnPicturesSayWhatTheyShow();
 };
 
-namespace {
-
-const app::ControlDescription *rowOf(flow::ControlId view)
-{
-    for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.control == view)
-            return &d;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void tst_PictureWords::drawnPicturesSayWhatTheyShow_data()
 {
     QTest::addColumn<int>("picture");
@@ -46,7 +33,7 @@ void tst_PictureWords::drawnPicturesSayWhatTheyShow()
     QFETCH(int, picture);
     const DrawnPicture &drawn = drawnPictures[picture];
     const QString view = flow::controlName(drawn.view);
-    const app::ControlDescription *row = rowOf(drawn.view);
+    const app::ControlDescription *row = app::rowOf(drawn.view);
     if (!row || row->container.name != flow::ControlName::fraTest)
         QSKIP(qPrintable(u"%1 lies on no stage's panel: nothing is drawn for it"_s.arg(view)));
     const int stage = row->container.index;

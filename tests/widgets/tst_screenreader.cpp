@@ -73,15 +73,6 @@ QString inSeconds(int n)
     return u"za %1 %2"_s.arg(n).arg(n == 1 ? u"vteřinu"_s : n >= 2 && n <= 4 ? u"vteřiny"_s : u"vteřin"_s);
 }
 
-const app::ControlDescription *rowOf(flow::ControlId id)
-{
-    for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.control == id)
-            return &d;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void tst_ScreenReader::signInSaysTheGreetingAndTheRules()
@@ -212,7 +203,7 @@ void tst_ScreenReader::riddleSaysWhereTheBoxStands()
     Form1 &w = game.w();
     int between = 0;
     for (qint16 k : w.txtText.indexes()) {
-        const app::ControlDescription *box = rowOf({flow::ControlName::txtText, k});
+        const app::ControlDescription *box = app::rowOf({flow::ControlName::txtText, k});
         QStringList left, right;
         for (const app::ControlDescription &d : app::controlDescriptions()) {
             if (d.container != flow::ControlId{flow::ControlName::fraTest, k} || d.kind() != app::ControlKind::Label
