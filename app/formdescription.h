@@ -59,6 +59,9 @@ struct ControlDescription {
     const FontDescription *font = &inheritedFont;
     Alignment align = Alignment::Left;
     const char16_t *text = u"";
+    // A picture made from a host's photo in resources/photos/ (any format Qt
+    // reads, any size): resources/draw/draw.sh fits it to the view.
+    const char16_t *photo = nullptr;
 
     constexpr ControlKind kind() const { return kindOf(control.name); }
 };

@@ -18,18 +18,26 @@ QImage read(const QString &path, QString *problem)
     return image;
 }
 
-// The image brought to `pixels`: as it is when it has that size, else
-// scaled to cover it with its middle kept.
-QImage fitted(const QImage &image, QSize pixels)
-{
-    if (image.size() == pixels || pixels.isEmpty())
-        return image;
-    const QImage covering = image.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return covering.copy(QRect(QPoint((covering.width() - pixels.width()) / 2, (covering.height() - pixels.height()) / 2),
-                               pixels));
-}
-
 } // namespace
+
+QImage fittedToView(const QImage &image, QSize pixels, QRect *shown)
+{
+    if (image.size() == pixels || pixels.isEmpty() || image.isNull()) {
+        if (shown)
+            *shown = image.rect();
+        return image;
+    }
+    // The largest part of the view's shape that the image holds, from its
+    // middle. (A pixel's rounding is no other shape: a 2x copy brought to 1.5
+    // keeps it all.)
+    QSize part = pixels.scaled(image.size(), Qt::KeepAspectRatio);
+    if (qAbs(part.width() - image.width()) <= 1 && qAbs(part.height() - image.height()) <= 1)
+        part = image.size();
+    const QRect kept(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part);
+    if (shown)
+        *shown = kept;
+    return image.copy(kept).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 ViewPicture picture(const QString &viewName, QSize viewSize, qreal devicePixelRatio)
 {
@@ -44,7 +52,7 @@ ViewPicture picture(const QString &viewName, QSize viewSize, qreal devicePixelRa
     if (drawing.isNull())
         return {QPixmap(), problem};
     const qreal ratio = devicePixelRatio > 1 ? devicePixelRatio : 1;
-    QImage shown = fitted(drawing, (QSizeF(viewSize) * ratio).toSize());
+    QImage shown = fittedToView(drawing, (QSizeF(viewSize) * ratio).toSize());
     shown.setDevicePixelRatio(ratio);
     return {QPixmap::fromImage(shown), QString()};
 }

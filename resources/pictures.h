@@ -24,6 +24,11 @@ struct ViewPicture {
 // told in `problem`: the program never ends over a picture.
 ViewPicture picture(const QString &viewName, QSize viewSize, qreal devicePixelRatio = 1);
 
+// The image brought to `pixels`: as it is when it has that size, else scaled
+// to cover it with its middle kept. `shown`, if given, receives the part of
+// the image that stays, in the image's own pixels.
+QImage fittedToView(const QImage &image, QSize pixels, QRect *shown = nullptr);
+
 // The window's icon, with its 96, 64, 48, 32 and 16 pixel images.
 QIcon windowIcon();
 

@@ -14,12 +14,16 @@
 #include "picturerecords.h"
 
 #include "app/formdescription.h"
+#include "resources/pictures.h"
 #include "flow/stagetable.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +60,50 @@ PictureRecord *recordOf(QList<PictureRecord> &records, const QString &file)
             return &record;
     }
     return nullptr;
+}
+
+// A picture of the photo for its host, written beside the build as
+// build/picture-previews/ImageN.png: what the view leaves out dimmed, the
+// view's frame, and the controls on the panel that lie over it outlined.
+QString previewPhoto(const QDir &resources, const app::ControlDescription &view, const QImage &photo, const QRect &shown)
+{
+    QDir folder(resources.filePath(u"../../build/picture-previews"_s));
+    folder.mkpath(u"."_s);
+    const qreal scale = std::min(1.0, 900.0 / std::max(photo.width(), photo.height()));
+    QImage preview = photo.scaled((QSizeF(photo.size()) * scale).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    const QRectF visible(QPointF(shown.topLeft()) * scale, QSizeF(shown.size()) * scale);
+    QPainter p(&preview);
+    // Twips of the view to pixels of the preview.
+    const qreal perTwip = visible.width() / view.width;
+    // The panel clips the view where it reaches past the panel's edges.
+    QRectF seen = visible;
+    if (const app::ControlDescription *panel = app::rowOf(view.container)) {
+        const QRectF inPanel = QRectF(0, 0, panel->width, panel->height)
+                                   .intersected(QRectF(view.left, view.top, view.width, view.height))
+                                   .translated(-view.left, -view.top);
+        seen = QRectF(visible.topLeft() + inPanel.topLeft() * perTwip, inPanel.size() * perTwip);
+    }
+    QPainterPath outside;
+    outside.addRect(preview.rect());
+    outside.addRect(seen);
+    p.fillPath(outside, QColor(0, 0, 0, 150));
+    p.setPen(QPen(QColor(230, 40, 40), 3));
+    p.drawRect(seen);
+    p.setPen(QPen(QColor(255, 220, 0), 2, Qt::DashLine));
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        const app::ControlKind kind = d.kind();
+        if (d.container != view.container || d.control == view.control || kind == app::ControlKind::Picture)
+            continue;
+        const QRectF over = QRectF(d.left - view.left, d.top - view.top, d.width, d.height)
+                                .intersected(QRectF(0, 0, view.width, view.height));
+        if (!over.isEmpty())
+            p.drawRect(QRectF(visible.topLeft() + over.topLeft() * perTwip, over.size() * perTwip));
+    }
+    p.end();
+    const QString file = folder.filePath(flow::controlName(view.control) + u".png"_s);
+    preview.save(file, "png");
+    return QDir::cleanPath(file);
 }
 
 // Draws every picture that is not a host's own and whose drawing changed;
@@ -124,13 +172,49 @@ bool drawPictures(const QDir &folder, QList<PictureRecord> &records)
                           {file, stage, answer, false, hash, pendingHash}});
         }
     }
+    // A picture whose row names a photo: the photo fitted to the view.
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        const int stage = stageOf(d.control);
+        if (d.kind() != app::ControlKind::Picture || !d.photo || stage < 0)
+            continue;
+        const QString view = flow::controlName(d.control);
+        const QString photo = QString::fromUtf16(d.photo);
+        QImageReader reader(folder.filePath(u"../photos/"_s + photo));
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true); // a phone's photo stands as it was taken
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            say(u"stage %1: the photo resources/photos/%2 that %3's row names cannot be read (%4): put it there as "
+                "JPEG or PNG, or correct its name in the row's .photo"_s.arg(stage + 1).arg(photo, view, reader.errorString()));
+            ok = false;
+            continue;
+        }
+        const QString answer = flow::stageRows[stage].answer.toString();
+        const QSize pixels(d.width / 15, d.height / 15);
+        QRect shown;
+        for (const QString &copy : {QString(), u"@2x"_s}) {
+            const QString file = view + copy + u".jpg"_s;
+            const QImage fitted = resources::fittedToView(image, pixels * (copy.isEmpty() ? 1 : 2), &shown);
+            const QByteArray hash = drawingHash(fitted);
+            PictureRecord *record = recordOf(records, file);
+            if (record && !record->own && record->drawingHash == hash && record->jpegHash == fileHash(folder.filePath(file)))
+                continue; // made as before
+            if (!record) {
+                records.append({file, stage, answer, false, pendingHash, pendingHash});
+                record = &records.last();
+            }
+            drawn.append({folder.filePath(view + copy + u".png"_s), fitted, {file, stage, answer, false, hash, pendingHash}});
+        }
+        const QString preview = previewPhoto(folder, d, image, shown);
+        say(u"%1: made from your photo %2; what the players see of it: %3"_s.arg(view, photo, preview));
+    }
     // A picture of the window's description that no drawing makes is a
     // host's own photo: noted with the answer of the stage it stands on.
     for (const app::ControlDescription &d : app::controlDescriptions()) {
         const bool drawnHere = std::any_of(std::begin(drawnPictures), std::end(drawnPictures),
                                            [&](const DrawnPicture &p) { return p.view == d.control; });
         const int stage = stageOf(d.control);
-        if (d.kind() != app::ControlKind::Picture || drawnHere || stage < 0)
+        if (d.kind() != app::ControlKind::Picture || drawnHere || d.photo || stage < 0)
             continue;
         const QString view = flow::controlName(d.control);
         const QString answer = flow::stageRows[stage].answer.toString();

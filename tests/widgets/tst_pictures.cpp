@@ -39,6 +39,8 @@ private slots:
     void viewsOnTheWindow();
     void hintPictureBesideTheRiddle();
     void photoUnderTheRiddleLabel();
+    void photoFittedToItsView_data();
+    void photoFittedToItsView();
 };
 
 namespace {
@@ -357,6 +359,36 @@ void tst_Pictures::photoUnderTheRiddleLabel()
         QCOMPARE(cut, 31);
     QVERIFY(!photo->visibleRegion().boundingRect().isEmpty());
     QCOMPARE(photo->visibleRegion().boundingRect().right() + 1, photo->width() - std::max(cut, 0));
+}
+
+// A photo of another size than its view covers the view with its middle:
+// the view's shape is cut from the photo's middle and scaled to the view. A
+// picture of the view's size, or of its shape but for a pixel's rounding,
+// is kept whole.
+void tst_Pictures::photoFittedToItsView_data()
+{
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<QRect>("kept");
+    QTest::newRow("the view's size") << QSize(600, 306) << QSize(600, 306) << QRect(0, 0, 600, 306);
+    QTest::newRow("a phone's 4:3 in a wide view: top and bottom cut")
+        << QSize(4000, 3000) << QSize(400, 200) << QRect(0, 500, 4000, 2000);
+    QTest::newRow("a tall photo in a wide view") << QSize(300, 900) << QSize(300, 150) << QRect(0, 375, 300, 150);
+    QTest::newRow("a wide photo in a square view: sides cut") << QSize(800, 400) << QSize(100, 100) << QRect(200, 0, 400, 400);
+    QTest::newRow("a 2x copy brought to 1.5") << QSize(1200, 612) << QSize(900, 459) << QRect(0, 0, 1200, 612);
+}
+
+void tst_Pictures::photoFittedToItsView()
+{
+    QFETCH(QSize, photo);
+    QFETCH(QSize, view);
+    QFETCH(QRect, kept);
+    QImage image(photo, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QRect shown;
+    const QImage fitted = resources::fittedToView(image, view, &shown);
+    QCOMPARE(fitted.size(), view);
+    QCOMPARE(shown, kept);
 }
 
 QTEST_MAIN(tst_Pictures)
