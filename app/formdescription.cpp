@@ -334,17 +334,6 @@ constexpr bool lies(ControlId id, ControlId panel)
     return row && row->container == panel;
 }
 
-// A picture's text is what it shows in words, for a screen reader: the first
-// picture without any.
-constexpr ControlId pictureWithoutWords()
-{
-    for (const ControlDescription &d : controls) {
-        if (kindOf(d.control.name) == Picture && (!d.text || d.text[0] == u'\0'))
-            return d.control;
-    }
-    return noControl;
-}
-
 // The first stage whose panel, answer box or Next is missing from the window.
 constexpr int stageWithoutItsControls()
 {
@@ -422,13 +411,6 @@ struct the_control_has_a_wrong_tab_index {
                   "A text box or a button needs a tab index of 0 or more (.tabIndex); the timer and the pictures have none.");
     static constexpr bool checked = true;
 };
-template <ControlName name, int index>
-struct the_picture_has_no_words {
-    static_assert(index == noControl.index,
-                  "A blind team hears a picture by its words: write what the picture shows, as the players would "
-                  "read it aloud, in its row's .text in app/formdescription.cpp.");
-    static constexpr bool checked = true;
-};
 // These name the stage as the players count it, from 1; its controls carry
 // the number one lower (stage 1 is fraTest(0), txtText(0), ...).
 template <int stage>
@@ -457,7 +439,6 @@ static_assert(the_control_has_the_tab_index_of_another<sharesItsTabIndex().contr
                                                        sharesItsTabIndex().other.index>::checked);
 static_assert(the_control_has_a_wrong_tab_index<tabIndexMissingOrNotWanted().name,
                                                 tabIndexMissingOrNotWanted().index>::checked);
-static_assert(the_picture_has_no_words<pictureWithoutWords().name, pictureWithoutWords().index>::checked);
 static_assert(stage_has_no_panel_answer_box_or_next<stageWithoutItsControls() + 1>::checked);
 static_assert(stage_hint_is_not_on_its_panel<stageWithAStrayHint() + 1>::checked);
 static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton() + 1>::checked);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Run as the game is built: checks the rows a host writes, and stops the
 // build with each mistake in the host's words, pointing at the row where it
-// can. The stage rows (flow/rowmistakes.h), and every picture that the
-// window's description shows, read with the reader the game uses at both
-// densities, so that no picture the program carries can fail at the party.
+// can: the stage rows (flow/rowmistakes.h), and every picture that the
+// window's description shows, for its words and read with the reader the
+// game uses at both densities, so that no picture can fail at the party.
 #include "app/formdescription.h"
 #include "flow/rowmistakes.h"
 #include "resources/pictures.h"
@@ -48,6 +48,15 @@ int main(int argc, char *argv[])
         const QString where = d.container.name == flow::ControlName::fraTest
             ? QStringLiteral("stage %1").arg(d.container.index + 1)
             : app::controlName(d.container);
+        const QString row = placeOf(QStringLiteral("app/formdescription.cpp"),
+                                    QStringLiteral("{%1, %2}").arg(flow::nameOf(d.control.name)).arg(d.control.index));
+        if (QString::fromUtf16(d.text).trimmed().isEmpty()) {
+            std::fprintf(stderr,
+                         "%s: %s: the picture %s has no words: a blind team hears a picture by them. Write what it "
+                         "shows, as the players would read it aloud, in its row's .text.\n",
+                         qPrintable(row), qPrintable(where), qPrintable(view));
+            ++problems;
+        }
         const QSize size(d.width / 15, d.height / 15);
         for (qreal ratio : {1.0, 2.0}) {
             const resources::ViewPicture picture = resources::picture(view, size, ratio);
@@ -56,9 +65,7 @@ int main(int argc, char *argv[])
                              "%s: %s: the picture %s: resources/pictures/%s.jpg cannot be read (%s). Save the "
                              "photo as JPEG or PNG under that name (any size: it is fitted to its view), or run "
                              "bash resources/draw/draw.sh to draw it anew.\n",
-                             qPrintable(placeOf(QStringLiteral("app/formdescription.cpp"),
-                                                QStringLiteral("{%1, %2}").arg(flow::nameOf(d.control.name)).arg(d.control.index))),
-                             qPrintable(where), qPrintable(view), qPrintable(view), qPrintable(picture.problem));
+                             qPrintable(row), qPrintable(where), qPrintable(view), qPrintable(view), qPrintable(picture.problem));
                 ++problems;
                 break;
             }
