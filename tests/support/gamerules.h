@@ -335,14 +335,16 @@ private:
     {
         const double n = numberrule::readNumber(text(control(QStringLiteral("txtUvod"))));
         if (n > 0 && n < 5) {
-            m_shown[QStringLiteral("lblUvod(1)")] = true;
-            m_shown[QStringLiteral("lblUvod(2)")] = true;
-            m_shown[QStringLiteral("lblUvod(0)")] = true;
+            // The greeting shows every intro text (this year's 0, 1 and 2,
+            // and any a host adds) but the prompt, lblUvod(3), which hides.
+            for (const auto &[name, r] : m_rows) {
+                if (r.control.name == flow::ControlName::lblUvod)
+                    m_shown[name] = r.control.index != 3;
+            }
             m_shown[QStringLiteral("cmdVstup")] = true;
             const QString written = writtenTeamNumber(n, decimalSeparator);
             greetingExact = !written.isEmpty();
             greeting = QStringLiteral("Ahoj týme číslo ") + written + QStringLiteral("!");
-            m_shown[QStringLiteral("lblUvod(3)")] = false;
             hide(control(QStringLiteral("cmdUvod")));
             hide(control(QStringLiteral("txtUvod")));
         } else {
