@@ -7,7 +7,7 @@
 # hint from the keyboard (Tab to the hint button, Space), stage 1 with the
 # mouse, typing on into the box straight after the click; after each hint the
 # rest of the answer is typed without a click. The closing panel: Shift+Tab
-# and Enter on "Spálit zprávu", Enter on its message, and the program ends with
+# round to "Spálit zprávu" and Enter, Enter on its message, and the program ends with
 # exit status 0.
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -56,9 +56,11 @@ step "closing panel"
 expect_ink "${COORDINATES[@]}" "the coordinates after Enter in the last stage's box"
 
 # The closing panel starts with the focus on its message, not the button;
-# Shift+Tab goes round to the button, which comes after the texts.
-keys shift+Tab Return
-await_message_box "after Tab and Enter on \"Spálit zprávu\""
+# Shift+Tab goes round the texts to the button, which comes after them.
+back=$(tabs_to_burn_button back)
+for ((i = 0; i < back; i++)); do keys shift+Tab; done
+keys Return
+await_message_box "after $back Shift+Tab and Enter on \"Spálit zprávu\""
 keys Return
 expect_exit_0
 echo "PASS"

@@ -459,3 +459,35 @@ PROGRESS_BAR=($(rect $CONTROL_prg1))
 # Closing panel
 COORDINATES=($(rect $CONTROL_lblZaver_2))
 BURN_BUTTON=($(centre $CONTROL_cmdKonec))     # "Spálit zprávu"
+
+# The closing panel's controls that Tab reaches, in tab order: its texts
+# and "Spálit zprávu" (shell names: lblZaver_0, cmdKonec).
+closing_tab_order() {
+  local v name container
+  for v in $(compgen -v TAB_INDEX_); do
+    name="${v#TAB_INDEX_}" container="CONTAINER_${v#TAB_INDEX_}"
+    if [[ "${!container}" == fraZaver && ( "$name" == lblZaver_* || "$name" == cmdKonec ) ]]; then echo "${!v} $name"; fi
+  done | sort -n | cut -d' ' -f2
+}
+# The closing text that takes the focus as the panel shows: the first in
+# reading order, top to bottom, then left to right.
+closing_message() {
+  local v
+  for v in $(compgen -v CONTROL_lblZaver_); do
+    read -r l t _ _ <<<"${!v}"
+    echo "$t $l ${v#CONTROL_}"
+  done | sort -n -k1,1 -k2,2 | head -n1 | cut -d' ' -f3
+}
+# How many Tabs (or, with "back", Shift+Tabs) lead from the closing message
+# to "Spálit zprávu".
+tabs_to_burn_button() { # [back]
+  local order=($(closing_tab_order)) message button i n
+  message="$(closing_message)"
+  n=${#order[@]}
+  for ((i = 0; i < n; i++)); do
+    [[ "${order[i]}" == "$message" ]] && from=$i
+    [[ "${order[i]}" == cmdKonec ]] && button=$i
+  done
+  if [[ "${1:-}" == back ]]; then echo $(((from - button + n) % n)); else echo $(((button - from + n) % n)); fi
+}
+

@@ -208,19 +208,25 @@ for ((k = 3; k < STAGES; k++)); do
 done
 
 step "closing panel"
-coordinates="$(coordinates_cz "$TEXT_lblZaver_2")" || coordinates="$TEXT_lblZaver_2"
-expect_heard "the closing message as it takes the focus" "${TEXT_lblZaver_0:0:40}"
-expect_heard "the coordinates in words" "$coordinates"
+# The closing texts: the message that takes the focus, and the coordinates
+# (the text that reads as a pair of them), which a reader says in words.
+message_name="TEXT_$(closing_message)" coordinates=""
+for name in $(compgen -v TEXT_lblZaver_); do
+  coordinates="$(coordinates_cz "${!name}")" && break
+done
+message="${!message_name}"
+expect_heard "the closing message as it takes the focus" "${message:0:40}"
+if [[ -n "$coordinates" ]]; then expect_heard "the coordinates in words" "$coordinates"; fi
 mark
-keys Tab Tab Tab # the closing texts one by one, then the button
-expect_heard "the coordinates again after Tab" "$coordinates"
-expect_heard "the button after the texts" "Spálit zprávu"
+round=$(closing_tab_order | wc -l)
+for ((i = 0; i < round; i++)); do keys Tab; done # each text and the button, round to the message
+if [[ -n "$coordinates" ]]; then expect_heard "the coordinates again after Tab" "$coordinates"; fi
+expect_heard "the button among them" "Spálit zprávu"
+expect_heard "the message again after a round of Tab" "${message:0:40}"
 mark
-keys Tab # round to the message again
-expect_heard "the message again after Tab" "${TEXT_lblZaver_0:0:40}"
-mark
-keys shift+Tab
-expect_heard "the button again after Shift+Tab" "Spálit zprávu"
+back=$(tabs_to_burn_button back)
+for ((i = 0; i < back; i++)); do keys shift+Tab; done
+expect_heard "the button again after $back Shift+Tab" "Spálit zprávu"
 
 step "burning the message"
 mark

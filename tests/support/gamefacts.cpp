@@ -115,6 +115,11 @@ int main()
         const app::ControlDescription *container = find(d.container);
         out << "CONTAINER_" << shellName(d) << "=" << (container ? shellName(*container) : u"Form1"_s) << '\n';
     }
+    out << "# every control's tab index, where it has one\n";
+    for (const app::ControlDescription &d : app::controlDescriptions()) {
+        if (d.tabIndex != app::noTabIndex)
+            out << "TAB_INDEX_" << shellName(d) << "=" << d.tabIndex << '\n';
+    }
     out << "# every control's text (a picture's: its words)\n";
     for (const app::ControlDescription &d : app::controlDescriptions())
         out << "TEXT_" << shellName(d) << "=" << quoted(app::captionOf(d)) << '\n';
