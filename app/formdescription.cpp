@@ -245,203 +245,31 @@ constexpr ControlDescription controls[] = {
        u"\"na zadní straně\" ."},
 };
 
-// The description is checked as it is compiled. A wrong row stops the build,
-// and the message names the control: "In instantiation of
-// 'struct the_control<flow::ControlName::lblHelp, 2>'", then what is wrong
-// and what to change.
+// The description is checked as the game is built (app/rowcheck.cpp): each
+// mistake of a row is said in a host's words, a stage as the players count it.
 
 using flow::ControlId;
 using flow::ControlName;
 
-constexpr ControlId noControl{ControlName::Form1, -2};
+bool isPanel(ControlId id) { return kindOf(id.name) == Panel; }
 
-constexpr bool isPanel(ControlId id) { return kindOf(id.name) == Panel; }
-
-// The first row whose container is neither the window nor a panel described
-// above it.
-constexpr ControlId beforeItsContainer()
+const ControlDescription *describedRow(std::span<const ControlDescription> rows, ControlId id)
 {
-    for (std::size_t row = 0; row < std::size(controls); ++row) {
-        const ControlDescription &d = controls[row];
-        bool found = d.container.name == ControlName::Form1;
-        for (std::size_t above = 0; above < row && !found; ++above)
-            found = isPanel(controls[above].control) && controls[above].control == d.container;
-        if (!found)
-            return d.control;
-    }
-    return noControl;
-}
-
-constexpr ControlId describedTwice()
-{
-    for (std::size_t row = 0; row < std::size(controls); ++row) {
-        for (std::size_t above = 0; above < row; ++above) {
-            if (controls[above].control == controls[row].control)
-                return controls[row].control;
-        }
-    }
-    return noControl;
-}
-
-// Every control that takes the focus has a tab index of its own; gaps are
-// fine, so a stage's rows can go without renumbering the others. The first
-// row whose tab index a row above it has already, and that row.
-struct TabClash {
-    ControlId control = noControl;
-    ControlId other = noControl;
-};
-constexpr TabClash sharesItsTabIndex()
-{
-    for (std::size_t row = 0; row < std::size(controls); ++row) {
-        const int tab = controls[row].tabIndex;
-        if (tab == noTabIndex)
-            continue;
-        for (std::size_t above = 0; above < row; ++above) {
-            if (controls[above].tabIndex == tab)
-                return {controls[row].control, controls[above].control};
-        }
-    }
-    return {};
-}
-
-// A text box or a button needs a tab index to be reached by Tab; the timer
-// and the pictures have none. (Panels, labels and the bar have one, which
-// nothing reads.)
-constexpr ControlId tabIndexMissingOrNotWanted()
-{
-    for (const ControlDescription &d : controls) {
-        const ControlKind kind = kindOf(d.control.name);
-        const bool needsOne = kind == TextBox || kind == Button;
-        const bool hasNone = kind == Timer || kind == Picture;
-        if ((needsOne && d.tabIndex < 0) || (hasNone && d.tabIndex != noTabIndex))
-            return d.control;
-    }
-    return noControl;
-}
-
-constexpr const ControlDescription *describedRow(ControlId id)
-{
-    for (const ControlDescription &d : controls) {
+    for (const ControlDescription &d : rows) {
         if (d.control == id)
             return &d;
     }
     return nullptr;
 }
 
-constexpr bool lies(ControlId id, ControlId panel)
+bool lies(std::span<const ControlDescription> rows, ControlId id, ControlId panel)
 {
-    const ControlDescription *row = describedRow(id);
+    const ControlDescription *row = describedRow(rows, id);
     return row && row->container == panel;
 }
 
-// The first stage whose panel, answer box or Next is missing from the window.
-constexpr int stageWithoutItsControls()
-{
-    for (int k = 0; k < flow::stageCount; ++k) {
-        if (!describedRow({ControlName::fraTest, k}) || !lies({ControlName::txtText, k}, {ControlName::fraTest, k})
-            || !lies({ControlName::cmdOK, k}, {ControlName::fraTest, k}))
-            return k;
-    }
-    return -1;
-}
-
-// The first stage whose hint (its row of the stage table) is no label or
-// picture on that stage's panel, hidden until the countdown shows it.
-constexpr int stageWithAStrayHint()
-{
-    for (int k = 0; k < flow::stageCount; ++k) {
-        const flow::Stage &stage = flow::stageRows[k];
-        if (!stage.hasHint())
-            continue;
-        const ControlDescription *hint = describedRow(stage.hint);
-        if (!hint || !lies(stage.hint, {ControlName::fraTest, k}))
-            return k;
-        const ControlKind kind = kindOf(stage.hint.name);
-        if (kind != Label && kind != Picture)
-            return k;
-        if (kind == Label && hint->start != Hidden)
-            return k;
-    }
-    return -1;
-}
-
-// The first stage whose hint button in the window is not as its row says.
-constexpr int stageWithAWrongHintButton()
-{
-    for (int k = 0; k < flow::stageCount; ++k) {
-        const ControlDescription *button = describedRow({ControlName::cmdHelp, k});
-        switch (flow::stageRows[k].hintButton) {
-        case flow::HintButton::None:
-            if (button)
-                return k;
-            break;
-        case flow::HintButton::Shown:
-        case flow::HintButton::Hidden:
-            if (!button || !lies(button->control, {ControlName::fraTest, k})
-                || (button->start == Hidden) != (flow::stageRows[k].hintButton == flow::HintButton::Hidden))
-                return k;
-            break;
-        }
-    }
-    return -1;
-}
-
-// Each names the control it is about; a control that is no array element
-// has the index -1.
-template <ControlName name, int index>
-struct the_control_comes_before_its_container {
-    static_assert(index == noControl.index, "Describe the control's panel (container) above it in app/formdescription.cpp.");
-    static constexpr bool checked = true;
-};
-template <ControlName name, int index>
-struct the_control_is_described_twice {
-    static_assert(index == noControl.index, "Remove one of its two rows from app/formdescription.cpp.");
-    static constexpr bool checked = true;
-};
-template <ControlName name, int index, ControlName otherName, int otherIndex>
-struct the_control_has_the_tab_index_of_another {
-    static_assert(index == noControl.index,
-                  "The two controls named above have the same tab index: give one of them a tab index that no "
-                  "other row has (gaps are fine).");
-    static constexpr bool checked = true;
-};
-template <ControlName name, int index>
-struct the_control_has_a_wrong_tab_index {
-    static_assert(index == noControl.index,
-                  "A text box or a button needs a tab index of 0 or more (.tabIndex); the timer and the pictures have none.");
-    static constexpr bool checked = true;
-};
-// These name the stage as the players count it, from 1; its controls carry
-// the number one lower (stage 1 is fraTest(0), txtText(0), ...).
-template <int stage>
-struct stage_has_no_panel_answer_box_or_next {
-    static_assert(stage < 1, "Every stage of flow/stagetable.h needs its panel fraTest(k), and on it its answer box "
-                             "txtText(k) and its Next cmdOK(k), in app/formdescription.cpp.");
-    static constexpr bool checked = true;
-};
-template <int stage>
-struct stage_hint_is_not_on_its_panel {
-    static_assert(stage < 1, "The hint that this stage's row of flow/stagetable.h names must be a label (hidden at "
-                             "start) or a picture on the stage's own panel fraTest(k).");
-    static constexpr bool checked = true;
-};
-template <int stage>
-struct stage_hint_button_does_not_match_its_row {
-    static_assert(stage < 1, "The stage's cmdHelp(k) in app/formdescription.cpp must be on its panel, hidden exactly "
-                             "when its row says HintButton::Hidden, and absent when it says HintButton::None.");
-    static constexpr bool checked = true;
-};
-
-static_assert(the_control_comes_before_its_container<beforeItsContainer().name, beforeItsContainer().index>::checked);
-static_assert(the_control_is_described_twice<describedTwice().name, describedTwice().index>::checked);
-static_assert(the_control_has_the_tab_index_of_another<sharesItsTabIndex().control.name, sharesItsTabIndex().control.index,
-                                                       sharesItsTabIndex().other.name,
-                                                       sharesItsTabIndex().other.index>::checked);
-static_assert(the_control_has_a_wrong_tab_index<tabIndexMissingOrNotWanted().name,
-                                                tabIndexMissingOrNotWanted().index>::checked);
-static_assert(stage_has_no_panel_answer_box_or_next<stageWithoutItsControls() + 1>::checked);
-static_assert(stage_hint_is_not_on_its_panel<stageWithAStrayHint() + 1>::checked);
-static_assert(stage_hint_button_does_not_match_its_row<stageWithAWrongHintButton() + 1>::checked);
+QString named(ControlId id) { return flow::controlName(id); }
+QString panelOf(int k) { return named({ControlName::fraTest, k}); }
 
 } // namespace
 
@@ -465,6 +293,87 @@ QString captionOf(const ControlDescription &d)
 
 std::span<const ControlDescription> controlDescriptions() { return controls; }
 
-const ControlDescription *rowOf(flow::ControlId id) { return describedRow(id); }
+const ControlDescription *rowOf(flow::ControlId id) { return describedRow(controls, id); }
+
+QList<DescriptionMistake> descriptionMistakes(std::span<const ControlDescription> controls,
+                                             std::span<const flow::Stage> stages)
+{
+    QList<DescriptionMistake> mistakes;
+    const auto say = [&](ControlId control, const QString &message) { mistakes.append({control, message}); };
+    for (std::size_t row = 0; row < controls.size(); ++row) {
+        const ControlDescription &d = controls[row];
+        bool containerAbove = d.container.name == ControlName::Form1;
+        for (std::size_t above = 0; above < row; ++above) {
+            containerAbove = containerAbove || (isPanel(controls[above].control) && controls[above].control == d.container);
+            if (controls[above].control == d.control)
+                say(d.control, QStringLiteral("%1 is described twice: remove one of its two rows.").arg(named(d.control)));
+            else if (d.tabIndex != noTabIndex && controls[above].tabIndex == d.tabIndex)
+                say(d.control, QStringLiteral("%1 has the tab index %2, as %3 has: give it a tab index that no other "
+                                              "row has (gaps are fine).")
+                                   .arg(named(d.control))
+                                   .arg(d.tabIndex)
+                                   .arg(named(controls[above].control)));
+        }
+        if (!containerAbove)
+            say(d.control, QStringLiteral("%1 lies on %2, which is not described above it: move its row below the "
+                                          "panel's.")
+                               .arg(named(d.control), named(d.container)));
+        const bool takesTab = d.kind() == TextBox || d.kind() == Button;
+        if (takesTab && d.tabIndex < 0)
+            say(d.control, QStringLiteral("%1 is reached by Tab, so it needs a tab index (.tabIndex) that no other "
+                                          "row has.")
+                               .arg(named(d.control)));
+        if ((d.kind() == Timer || d.kind() == Picture) && d.tabIndex != noTabIndex)
+            say(d.control, QStringLiteral("%1 takes no focus: remove its .tabIndex.").arg(named(d.control)));
+    }
+    for (int k = 0; k < int(stages.size()); ++k) {
+        const flow::Stage &stage = stages[k];
+        const ControlId panel{ControlName::fraTest, k};
+        const QString where = QStringLiteral("stage %1").arg(k + 1);
+        if (!describedRow(controls, panel)) {
+            say(panel, QStringLiteral("%1 has no panel: describe %2 (copy another stage's panel row and number it "
+                                      "%3).")
+                           .arg(where, panelOf(k))
+                           .arg(k));
+            continue;
+        }
+        for (const ControlId needed : {ControlId{ControlName::txtText, k}, ControlId{ControlName::cmdOK, k}}) {
+            if (!lies(controls, needed, panel))
+                say(panel, QStringLiteral("%1 needs %2 on its panel %3.").arg(where, named(needed), panelOf(k)));
+        }
+        if (stage.hasHint()) {
+            const ControlDescription *hint = describedRow(controls, stage.hint);
+            const bool label = kindOf(stage.hint.name) == Label, picture = kindOf(stage.hint.name) == Picture;
+            if (!hint || !lies(controls, stage.hint, panel) || !(label || picture) || (label && hint->start != Hidden))
+                say(hint ? stage.hint : panel,
+                    QStringLiteral("%1: its hint %2 must be a label hidden at start (.start = Hidden) or a picture, "
+                                   "on the stage's own panel %3.")
+                        .arg(where, named(stage.hint), panelOf(k)));
+        }
+        const ControlId buttonId{ControlName::cmdHelp, k};
+        const ControlDescription *button = describedRow(controls, buttonId);
+        switch (stage.hintButton) {
+        case flow::HintButton::None:
+            if (button)
+                say(buttonId, QStringLiteral("%1: its row in flow/stagetable.h has no hint button, so remove the "
+                                             "row of %2.")
+                                  .arg(where, named(buttonId)));
+            break;
+        case flow::HintButton::Shown:
+        case flow::HintButton::Hidden: {
+            const bool hidden = stage.hintButton == flow::HintButton::Hidden;
+            if (!button || !lies(controls, buttonId, panel) || (button->start == Hidden) != hidden)
+                say(button ? buttonId : panel,
+                    QStringLiteral("%1: its row in flow/stagetable.h says %2, so describe %3 on %4%5.")
+                        .arg(where, hidden ? QStringLiteral("HintButton::Hidden") : QStringLiteral("HintButton::Shown"),
+                             named(buttonId), panelOf(k), hidden ? QStringLiteral(", hidden at start") : QString()));
+            break;
+        }
+        }
+    }
+    return mistakes;
+}
+
+QList<DescriptionMistake> descriptionMistakes() { return descriptionMistakes(app::controls, flow::stageTable()); }
 
 } // namespace app

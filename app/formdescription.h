@@ -2,7 +2,11 @@
 #pragma once
 
 #include "flow/controlname.h"
+#include "flow/stagetable.h"
 #include "platform/controlarray.h"
+
+#include <QList>
+#include <QString>
 
 #include <span>
 
@@ -98,5 +102,17 @@ std::span<const ControlDescription> controlDescriptions();
 
 // The row that describes the control; nullptr where none does.
 const ControlDescription *rowOf(flow::ControlId id);
+
+// The mistakes in the rows, each in a host's words with the control whose
+// row to change; empty when the description is sound. The build stops on
+// any (app/rowcheck.cpp), before the window could be built from it.
+struct DescriptionMistake {
+    flow::ControlId control;
+    QString message;
+};
+QList<DescriptionMistake> descriptionMistakes();
+// The same for any rows: a window's and its stages'.
+QList<DescriptionMistake> descriptionMistakes(std::span<const ControlDescription> controls,
+                                             std::span<const flow::Stage> stages);
 
 } // namespace app

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Run as the game is built: checks the rows a host writes, and stops the
 // build with each mistake in the host's words, pointing at the row where it
-// can: the stage rows (flow/rowmistakes.h), and every picture that the
+// can: the stage rows (flow/rowmistakes.h), the window's description
+// (app::descriptionMistakes), and every picture that the
 // window's description shows, for its words and read with the reader the
 // game uses at both densities, so that no picture can fail at the party.
 #include "app/formdescription.h"
@@ -41,6 +42,15 @@ int main(int argc, char *argv[])
                      qPrintable(mistake.message));
     }
     problems += int(mistakes.size());
+    const auto rowText = [](flow::ControlId id) {
+        return id.index == flow::notAnArray ? QStringLiteral(".control = {%1}").arg(flow::nameOf(id.name))
+                                            : QStringLiteral(".control = {%1, %2}").arg(flow::nameOf(id.name)).arg(id.index);
+    };
+    for (const app::DescriptionMistake &mistake : app::descriptionMistakes()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(placeOf(QStringLiteral("app/formdescription.cpp"), rowText(mistake.control))),
+                     qPrintable(mistake.message));
+        ++problems;
+    }
     for (const app::ControlDescription &d : app::controlDescriptions()) {
         if (d.kind() != app::ControlKind::Picture)
             continue;
@@ -48,8 +58,7 @@ int main(int argc, char *argv[])
         const QString where = d.container.name == flow::ControlName::fraTest
             ? QStringLiteral("stage %1").arg(d.container.index + 1)
             : app::controlName(d.container);
-        const QString row = placeOf(QStringLiteral("app/formdescription.cpp"),
-                                    QStringLiteral("{%1, %2}").arg(flow::nameOf(d.control.name)).arg(d.control.index));
+        const QString row = placeOf(QStringLiteral("app/formdescription.cpp"), rowText(d.control));
         if (QString::fromUtf16(d.text).trimmed().isEmpty()) {
             std::fprintf(stderr,
                          "%s: %s: the picture %s has no words: a blind team hears a picture by them. Write what it "
