@@ -48,15 +48,6 @@ QString shellName(const app::ControlDescription &d)
     return d.control.index == app::notAnArray ? flow::nameOf(d.control.name).toString() : QStringLiteral("%1_%2").arg(flow::nameOf(d.control.name)).arg(d.control.index);
 }
 
-const app::ControlDescription *find(flow::ControlId id)
-{
-    for (const app::ControlDescription &d : app::controlDescriptions()) {
-        if (d.control == id)
-            return &d;
-    }
-    return nullptr;
-}
-
 QString rectOf(const app::ControlDescription *d)
 {
     if (!d)
@@ -80,10 +71,10 @@ int main()
         const flow::Stage &stage = flow::stageTable()[k];
         answers.append(quoted(stage.answer.toString()));
         lowerCased.append(stage.comparison == flow::Comparison::LowerCased ? u"1"_s : u"0"_s);
-        const app::ControlDescription *hint = stage.hasHint() ? find(stage.hint) : nullptr;
+        const app::ControlDescription *hint = stage.hasHint() ? app::rowOf(stage.hint) : nullptr;
         hintKinds.append(!hint ? u"''"_s : hint->kind() == app::ControlKind::Picture ? u"picture"_s : u"label"_s);
         hints.append(quoted(rectOf(hint)));
-        hintButtons.append(quoted(rectOf(find({flow::ControlName::cmdHelp, int(k)}))));
+        hintButtons.append(quoted(rectOf(app::rowOf({flow::ControlName::cmdHelp, int(k)}))));
         hintTexts.append(quoted(hint ? app::captionOf(*hint) : QString()));
         QStringList words;
         for (const app::ControlDescription &d : app::controlDescriptions()) {
@@ -94,7 +85,7 @@ int main()
         pictureWords.append(quoted(words.join(u' ')));
     }
     out << "# the rules on the intro panel, as they show\n";
-    out << "RULES_TEXT=" << quoted(app::captionOf(*find({flow::ControlName::lblUvod, 2}))) << '\n';
+    out << "RULES_TEXT=" << quoted(app::captionOf(*app::rowOf({flow::ControlName::lblUvod, 2}))) << '\n';
     out << "ANSWERS=(" << answers.join(u' ') << ")\n";
     out << "# per stage, 1 where capitals match as well\n";
     out << "LOWER_CASED=(" << lowerCased.join(u' ') << ")\n";
@@ -112,7 +103,7 @@ int main()
         out << "CONTROL_" << shellName(d) << "=" << quoted(rectOf(&d)) << '\n';
     out << "# every control's container (\"Form1\" for the window's own)\n";
     for (const app::ControlDescription &d : app::controlDescriptions()) {
-        const app::ControlDescription *container = find(d.container);
+        const app::ControlDescription *container = app::rowOf(d.container);
         out << "CONTAINER_" << shellName(d) << "=" << (container ? shellName(*container) : u"Form1"_s) << '\n';
     }
     out << "# every control's tab index, where it has one\n";
