@@ -78,6 +78,7 @@ private:
     // What a screen reader says (app/screenreader.cpp)
     void describeForScreenReaders();
     QString spokenRiddle(qint16 k) const;
+    QString spokenHint(qint16 k) const;
     QString spokenIntro(const flow::GameState &s) const;
     void tellHint(qint16 k);
     // Says what changed between two states shown that no focus move says.

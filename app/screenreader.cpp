@@ -140,6 +140,8 @@ QString Form1::spokenRiddle(qint16 k) const
     return joined(texts);
 }
 
+QString Form1::spokenHint(qint16 k) const { return spokenText(*this, *rowOf(flow::stageAt(k).hint)); }
+
 QString Form1::spokenIntro(const flow::GameState &s) const
 {
     QStringList texts;
@@ -184,7 +186,7 @@ void Form1::describeForScreenReaders()
 // back to the box with the unlock says it.
 void Form1::tellHint(qint16 k)
 {
-    const QString hint = spokenText(*this, *rowOf(flow::stageAt(k).hint));
+    const QString hint = spokenHint(k);
     txtText(k)->setAccessibleDescription(QStringLiteral("%1 Nápověda: %2").arg(spokenRiddle(k), hint));
 }
 
@@ -207,7 +209,7 @@ void Form1::tellChanges(const flow::GameState &before, const flow::GameState &no
     for (qint16 k = 0; k < flow::stageCount; ++k) {
         if (now.stages[std::size_t(k)].hintShown && !before.stages[std::size_t(k)].hintShown
             && QApplication::focusWidget() != txtText(k))
-            m_announcer->announce(QStringLiteral("Nápověda: %1").arg(spokenText(*this, *rowOf(flow::stageAt(k).hint))));
+            m_announcer->announce(QStringLiteral("Nápověda: %1").arg(spokenHint(k)));
     }
 }
 

@@ -6,14 +6,6 @@
 
 namespace flow {
 
-namespace {
-
-// The stage table is checked as the game is built: the build runs
-// app/rowcheck.cpp, which says each mistake of the rows in a host's words
-// (flow/rowmistakes.h).
-
-} // namespace
-
 std::span<const Stage> stageTable() { return stageRows; }
 
 const Stage &stageAt(qint16 k)

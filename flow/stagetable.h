@@ -61,7 +61,8 @@ const Stage &stageAt(qint16 k);
 bool answerMatches(const Stage &stage, const QString &text);
 
 // A capital letter of the alphabets a host writes answers in (Latin, with the
-// accented capitals of Czech and its neighbours), known as the program compiles.
+// accented capitals of Czech and its neighbours), for the check of the rows
+// (flow/rowmistakes.h), which the build runs.
 constexpr bool isCapitalLetter(char16_t c)
 {
     if (c >= u'A' && c <= u'Z')
